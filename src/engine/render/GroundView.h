@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Lazy.h"
+#include "engine/render/GroundTexture.h"
+#include "engine/terrain/Ground.h"
+
+// What a location's ground is made of, from assets/grounds.
+struct GroundLook {
+    static constexpr const char* AssetFolder = "grounds";
+
+    std::string Name;
+    GroundTexture Turf;
+    // From the top down: layer 1 is the first.
+    std::vector<GroundTexture> Strata;
+    GroundTexture Bedrock;
+    // How strongly the turf is striped, as by a mower.
+    float Stripes = 0;
+
+    const GroundTexture& StratumOf(int layer) const { return ClampedAt(Strata, layer - 1); }
+    void AfterRead(const JsonIn& in) const;
+};
+FIELDS(GroundLook, Turf, Strata, Bedrock, Stripes);
+
+// Draws the `Ground`, and the turf around it out to the horizon.
+class GroundView final : public Rostered<GroundView> {
+public:
+    // Ground further than this from a camera is not drawn.
+    static constexpr float Range = 34;
+    // The side of the square, about the origin, that `Shade` covers.
+    static constexpr float ShadeSpan = 96;
+
+    GroundView(Ground& ground, const GroundLook& look) : Source(ground), Look(look) {}
+
+    Ground& Source;
+    const GroundLook& Look;
+    // Red is how much sun reaches the turf, green how much sky.
+    Lazy<Picture> Shade;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Lazy.h"
+#include "engine/model/Model.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Roster.h"
+
+// How a mesh's own paint is changed.
+struct Material {
+    Color Tint;
+    // Light that it gives off, strongest at its edges.
+    Color Glow = Colors::Black;
+};
+FIELDS(Material, Tint, Glow);
+
+enum class DepthTest { Always, LessOrEqual, Greater };
+
+// A line around a mesh: a mask marks the pixels it covers, then a fatter copy fills in around them.
+struct OutlineStyle {
+    Color Tint;
+    // In interface units.
+    float Width = 2;
+    DepthTest MaskTest = DepthTest::Always;
+    DepthTest FillTest = DepthTest::Always;
+};
+
+// Draws a mesh at its object.
+class MeshRenderer final : public Rostered<MeshRenderer> {
+public:
+    enum class Shading { Lit, Cloud, Water };
+
+    MeshRenderer() = default;
+    explicit MeshRenderer(const Model& model) { Show(model); }
+
+    void Show(const Model& model) {
+        Geometry = [&model] { return model.GetMesh(); };
+    }
+
+    Lazy<Mesh> Geometry;
+    Material Look;
+    Shading Kind = Shading::Lit;
+    bool CastsShadow = true;
+    std::optional<OutlineStyle> Outline;
+    // For water: laid over it from above, and repeated.
+    const Lazy<Picture>* MainTexture = nullptr;
+    const Lazy<Picture>* BumpMap = nullptr;
+};

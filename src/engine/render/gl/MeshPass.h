@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/View.h"
+
+namespace gl {
+
+// The meshes that one view sees.
+class MeshPass {
+public:
+    MeshPass(Device& device, const View& view);
+
+    void DrawSolids() const;
+    void DrawShadowCasters() const;
+    void DrawOutlines() const;
+
+    // The shader for lit meshes, ready for one at `matrix`.
+    static void UseLit(Device& device, const View& view, const Mat4& matrix, const Material& look);
+
+private:
+    void UseShaderOf(const MeshRenderer& renderer) const;
+
+    Device& _device;
+    const View& _view;
+    // Nearest first, so that the depth test spares most of the shading of the rest.
+    std::vector<const MeshRenderer*> _seen;
+};
+
+}  // namespace gl

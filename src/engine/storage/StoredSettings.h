@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Small values that live beside the saved record and are written the moment they change.
+namespace StoredSettings {
+
+bool Has(const std::string& key);
+// Empty when the key is missing.
+std::string GetString(const std::string& key);
+void SetString(const std::string& key, std::string value);
+void SetInt(const std::string& key, int value);
+
+}  // namespace StoredSettings

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Graphics.h"
+
+namespace ui {
+
+// A panel that is clicked when a finger lands on it and lifts on it.
+class Button : public Panel {
+public:
+    explicit Button(const PanelStyle& style) : Panel(style) { CatchesTouches = true; }
+
+    Event<> OnClick;
+
+    void SetInteractable(bool isInteractable) { _isInteractable = isInteractable; }
+
+private:
+    void Paint(Painter& painter) const override;
+    bool AcceptsInput() const override { return _isInteractable; }
+    void OnFingerDown(const Touch&) override { _isPressed = true; }
+    void OnFingerUp(const Touch& touch) override;
+    void OnFingerLost(const Touch&) override { _isPressed = false; }
+
+    bool _isInteractable = true;
+    bool _isPressed = false;
+};
+
+// Draws nothing, and reports the finger on it.
+class TouchArea final : public Node {
+public:
+    TouchArea() { CatchesTouches = true; }
+
+    Event<const Touch&> OnDown;
+    Event<const Touch&> OnDrag;
+    Event<const Touch&> OnUp;
+    // The finger did not lift, but no longer counts: the area was hidden, or the app lost focus.
+    Event<const Touch&> OnLost;
+
+private:
+    void OnFingerDown(const Touch& touch) override { OnDown.Raise(touch); }
+    void OnFingerDrag(const Touch& touch) override { OnDrag.Raise(touch); }
+    void OnFingerUp(const Touch& touch) override { OnUp.Raise(touch); }
+    void OnFingerLost(const Touch& touch) override { OnLost.Raise(touch); }
+};
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Service.h"
+
+namespace platform {
+
+// The machine that the game runs on.
+class Device : public Service<Device> {
+public:
+    virtual ~Device() = default;
+
+    // Its own name for its language: "German", "ChineseSimplified", "Belarusian".
+    virtual std::string Language() const = 0;
+    // Two capital letters, or empty when it is not known.
+    virtual std::string Region() const = 0;
+    virtual std::string UniqueId() const = 0;
+    virtual std::string AppVersion() const = 0;
+};
+
+}  // namespace platform

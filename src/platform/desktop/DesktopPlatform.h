@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopServices.h"
+
+namespace platform {
+
+// Every platform service, as the desktop provides it. Nothing here leaves the machine.
+class DesktopPlatform {
+public:
+    DesktopPlatform(Locale locale, Conditions conditions)
+        : Around{std::move(conditions)}, _device(std::move(locale)) {}
+
+    Surroundings Around;
+
+private:
+    DesktopDevice _device;
+    DesktopHaptics _haptics{Around};
+    DesktopReview _review{Around};
+};
+
+}  // namespace platform
