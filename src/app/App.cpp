@@ -1,0 +1,16 @@
+#include "app/App.h"
+
+#include "engine/core/Lifecycle.h"
+#include "game/scenes/Scenes.h"
+
+App::App(const AppOptions& options)
+    : _platform(options.Locale, options.Outside),
+      _engine(options.Engine),
+      _serviceCallbacks(
+          _engine.OnServiceCallbacks.Subscribe([this] { _platform.Around.Answers.Deliver(); })) {
+    StartGame();
+}
+
+void App::Quit() {
+    events::Application::OnQuit.Raise();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "game/common/ProgressTypes.h"
+#include "game/common/WorldTypes.h"
+
+// What each level of a skill multiplies by.
+struct PlayerSkillSO {
+    static constexpr const char* AssetFolder = "skills";
+
+    std::string Name;
+    PlayerSkillTypes Type = PlayerSkillTypes::Strength;
+    // When they are not listed, `Count` of them are spread evenly over `ValuesRange`.
+    std::vector<float> Values;
+    Vec2 ValuesRange{1};
+    int Count = 41;
+
+    float GetValue(int skillLevel) const { return ClampedAt(Values, skillLevel); }
+    void AfterRead(const JsonIn& in);
+};
+FIELDS(PlayerSkillSO, Type, Values, ValuesRange, Count);
+
+// What eating a plant does.
+struct PlantConsumableSettingsSO {
+    static constexpr const char* AssetFolder = "plants";
+
+    std::string Name;
+    PlantTypes PlantType = PlantTypes::Pepper;
+    // Minutes: what one plant adds, and how many must be left for the full effect.
+    int EffectDuration = 5;
+    float MaxEffectDuration = 15;
+    // The factor as the time runs out, and at the full effect.
+    Vec2 EffectValue{1};
+
+    float FactorWith(float secondsLeft) const {
+        return Lerp(EffectValue.x, EffectValue.y, secondsLeft / (MaxEffectDuration * 60));
+    }
+};
+FIELDS(PlantConsumableSettingsSO, PlantType, EffectDuration, MaxEffectDuration, EffectValue);
+
+// What the boosters that are bought for good multiply by.
+struct BoosterSettings {
+    static constexpr const char* AssetFile = "tuning/boosters.json";
+
+    float Energy = 3;
+    float Drill = 3;
+    float Hoover = 3;
+    float Shovel = 2;
+    float InitialOfferEnergy = 3;
+};
+FIELDS(BoosterSettings, Energy, Drill, Hoover, Shovel, InitialOfferEnergy);
+
+// What rewarded ads give. Durations are seconds.
+struct AdsSettings {
+    static constexpr const char* AssetFile = "tuning/ads.json";
+
+    float ExtraShovelSpeed = 2;
+};
+FIELDS(AdsSettings, ExtraShovelSpeed);
+
+// Fills a table that an asset gave only the ends of.
+template <class T>
+void SpreadOver(std::vector<T>& values, Vec2 range, int count) {
+    for (int i = values.empty() ? 0 : count; i < count; ++i) {
+        const float value = Lerp(range.x, range.y, InverseLerp(0, count - 1.0f, i));
+        values.push_back(std::is_integral_v<T> ? static_cast<T>(RoundToInt(value))
+                                               : static_cast<T>(value));
+    }
+}

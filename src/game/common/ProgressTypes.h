@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "game/common/PlayerTypes.h"
+
+NAMED_ENUM(PlayerSkillTypes, Strength, Endurance, Luck, Dexterity);
+
+NAMED_ENUM(TaskTypes, DigCount, DiveMeters, DrinkSoda, SellItemsCount, SellItemsPrice, CollectItems,
+           SpendAllEnergy, SpendAllDrillEnergy, SpendAllHooverEnergy, ExplodeBomb, UsePortal,
+           ThrowLamp, UseScanBomb, PlaceBone, WatchCollectionAlbum, UpgradeShovel, UpgradeDrill,
+           UpgradeHoover, UpgradeBackpack, OpenChest, FullBackpack, GainNewLevel);
+NAMED_ENUM(TaskSystemStates, Initialize, ActiveTasks, WaitForClaimReward, IsRewardActive,
+           IsRewardComplete);
+NAMED_ENUM(TaskRewardTypes, Experience, ShovelSpeed, StaminaSpeed, Backpack, SellPrice);
+
+NAMED_ENUM(TutorialStates, ControlRotation, ControlMovement, GoToDigZone, StartDigging, DigItem,
+           CollectItem, GoToSellStation, OpenSellStation, SellItem, CloseSellStation,
+           GoToShopStation, OpenShopStation, UpgradeShovel, CloseShopStation, FinishTutorial);
+NAMED_ENUM(TutorialActionsTypes, Rotate, Move, TriggerCollision, StartDig, Dig, Collect, EnterSell,
+           Sell, ExitSell, EnterShop, Upgrade, ExitShop, FinishOkButton);
+
+// What the rest of the game knows of a step of the tutorial.
+struct TutorialStep {
+    TutorialStates State = TutorialStates::ControlRotation;
+    // The only things that the player may do during it.
+    std::vector<::InteractionTypes> InteractionTypes;
+};

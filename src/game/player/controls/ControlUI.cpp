@@ -1,0 +1,142 @@
+#include "game/player/controls/ControlUI.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/assets/Assets.h"
+#include "game/events/Foundation.h"
+#include "game/events/Monetization.h"
+#include "game/events/Player.h"
+#include "game/events/Progression.h"
+#include "game/foundation/SaveSystem.h"
+#include "game/services/haptics/VibrateSystem.h"
+#include "game/widgets/Pieces.h"
+
+namespace {
+
+// The cursor is drawn at this size, and scaled to its icon's.
+constexpr float CursorSize = 48;
+
+}  // namespace
+
+ControlUI& ControlUI::Build(ui::Node& controls, ui::Node& hud) {
+    using namespace ui::Anchor;
+    auto& panel = controls.Attach<ControlUI>();
+    panel._rotateJoystick = VariableJoystick::BuildPad(controls, "ControlUI._rotateJoystick");
+    panel._moveJoystick = VariableJoystick::BuildStick(controls, "ControlUI._moveJoystick");
+    panel._jumpButton =
+        Pieces::GlyphButton(controls, "ControlUI._jumpButton",
+                            ui::At(BottomRight, {-345, 50}, Vec2(140)), Theme::Sand, Glyph::Jump);
+    panel._closeBannerButton =
+        Pieces::GlyphButton(hud, "ControlUI._closeBannerButton",
+                            ui::At(Bottom, {-310, 8}, Vec2(96)), Theme::Red, Glyph::Close);
+    panel._dailyRewardButton =
+        Pieces::GlyphButton(hud, "ControlUI._dailyRewardButton",
+                            ui::At(TopRight, {-150, -140}, Vec2(110)), Theme::Green, Glyph::Gift);
+    panel.BuildCursor(controls);
+    return panel;
+}
+
+void ControlUI::BuildCursor(ui::Node& parent) {
+    _cursor = parent.Put("ControlUI._cursor", ui::Centered(Vec2(CursorSize)));
+    _cursorImage = Pieces::Pictogram(*_cursor, ui::Centered(Vec2(CursorSize)), "");
+    _cursorText = _cursor->Put<ui::Text>("ControlUI._cursorText", ui::Centered({620, 90}, {0, -78}),
+                                         Theme::Outlined.Sized(34));
+    _cursorTextAnimator = _cursorText->Attach<Animator>("pulse");
+}
+
+void ControlUI::OnEnable() {
+    _dailyRewardButton->SetActive(false);
+    _closeBannerButton->SetActive(false);
+    OnStopLookAtSomething();
+    ListenToButtons();
+    ListenToWhatIsInView();
+    Listen(events::Tutorial::OnStartTutorial, [this] { _isTutorialActive = true; });
+    Listen(events::Tutorial::OnUpdateTutorialState, [this] { _isTutorialActive = true; });
+    Listen(events::Tutorial::OnFinishTutorial, [this] {
+        _isTutorialActive = false;
+        Show();
+    });
+    Listen(events::MiniGame::OnStartMiniGame, [this] {
+        _isMiniGameActive = true;
+        Hide();
+    });
+    Listen(events::MiniGame::OnExitMiniGame, [this] {
+        _isMiniGameActive = false;
+        Show();
+    });
+}
+
+void ControlUI::ListenToButtons() {
+    Listen(_jumpButton->OnClick, [this] {
+        Tween::Punch(*this, *_jumpButton, 0.05f, 0.3f);
+        VibrateSystem::TryToTaptic(TapticTypes::Light);
+        events::ControlUI::OnJumpButtonClick.Raise();
+    });
+    Listen(events::FirstPersonCharacterInput::OnJump, &ControlUI::OnJump);
+
+    Listen(_closeBannerButton->OnClick,
+           [] { events::ControlUI::OnCloseBannerButtonClick.Raise(); });
+    Listen(events::AdsSystem::OnShowBanner,
+           [this] { _closeBannerButton->SetActive(SaveSystem::Data().Tutorial.IsCompleted); });
+    Listen(events::AdsSystem::OnHideBanner, [this] { _closeBannerButton->SetActive(false); });
+    Listen(events::SaveSystem::OnFinishLoading, [this](SaveData& data) {
+        _closeBannerButton->SetActive(data.Ads.IsAdsEnabled && data.Tutorial.IsCompleted);
+    });
+
+    Listen(_dailyRewardButton->OnClick, [this] {
+        events::ControlUI::OnDailyRewardButtonClick.Raise();
+        _dailyRewardButton->SetActive(false);
+        ClickFeedback();
+    });
+    Listen(events::DailyRewardSystem::OnInitializeDailyRewardStatus,
+           [this](bool isDue) { _dailyRewardButton->SetActive(isDue); });
+}
+
+void ControlUI::ListenToWhatIsInView() {
+    Listen(events::InteractionHandler::OnStartLookAtSomething, &ControlUI::OnStartLookAtSomething);
+    Listen(events::InteractionHandler::OnStopLookAtSomething, &ControlUI::OnStopLookAtSomething);
+    Listen(events::Vision::OnLookAtCollectable, &ControlUI::OnStartLookAtSomething);
+    Listen(events::Vision::OnStartLookAtGroundWithEmptyStamina, [this] { SetCursorPulse(true); });
+    Listen(events::Vision::OnStartLookAtGround, [this] { SetCursorPulse(false); });
+}
+
+void ControlUI::OnStartLookAtSomething(CursorIconTypes type, const std::string& text) {
+    const CursorImageData& image = Assets::Settings<CursorSettingsSO>().Data[IndexOf(type)];
+    _cursorImage->SetText(image.Icon);
+    _cursorImage->SetTint(image.Tint);
+    _cursorImage->SetLocalScale(Vec3(image.Size / CursorSize));
+    _cursorText->SetText(text);
+}
+
+void ControlUI::OnStopLookAtSomething() {
+    OnStartLookAtSomething(CursorIconTypes::Empty, "");
+    SetCursorPulse(false);
+}
+
+void ControlUI::SetCursorPulse(bool pulses) {
+    _cursorTextAnimator->SetEnabled(pulses);
+    if (!pulses) {
+        _cursorText->SetLocalScale(Vec3(1));
+    }
+}
+
+void ControlUI::OnJump(float recoveryTime) {
+    _jumpButton->SetInteractable(false);
+    After(recoveryTime, [this] { _jumpButton->SetInteractable(true); });
+}
+
+void ControlUI::Show() {
+    _cursor->SetActive(true);
+    // During the tutorial it is the controller that brings the sticks back.
+    if (!_isTutorialActive && !_isMiniGameActive) {
+        ShowJumpButton();
+        _moveJoystick->Owner().SetActive(true);
+        _rotateJoystick->Owner().SetActive(true);
+    }
+}
+
+void ControlUI::Hide() {
+    _cursor->SetActive(false);
+    HideJumpButton();
+    _moveJoystick->Owner().SetActive(false);
+    _rotateJoystick->Owner().SetActive(false);
+}

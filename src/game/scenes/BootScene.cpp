@@ -1,0 +1,23 @@
+#include "game/foundation/Initializer.h"
+#include "game/foundation/SceneLoader.h"
+#include "game/foundation/Settings.h"
+#include "game/scenes/Scenes.h"
+#include "game/services/haptics/VibrateSystem.h"
+#include "game/services/sound/SoundSystem.h"
+#include "game/services/store/PlayStoreServicesHandler.h"
+#include "game/shell/SaveNotice.h"
+#include "game/shell/loading/AgreementUI.h"
+
+// They wake in this order. All but the first and the last two stay for the whole run.
+void BuildBootScene(Object& scene) {
+    scene.AddChild("Initializer").Attach<Initializer>();
+    scene.AddChild("SaveSystem").Attach<SaveSystem>();
+    scene.AddChild("Settings").Attach<Settings>();
+    scene.AddChild("VibrateSystem").Attach<VibrateSystem>();
+    scene.AddChild("PlayStoreServicesHandler").Attach<PlayStoreServicesHandler>();
+    SoundSystem::Build(scene);
+    SaveNotice::Build(World::Get().Persistent());
+
+    scene.AddChild("SceneLoader").Attach<SceneLoader>();
+    AgreementUI::Build(scene, InitUI::Build(scene));
+}

@@ -1,0 +1,174 @@
+#include "engine/assets/Assets.h"
+#include "engine/physics/GroundCollider.h"
+#include "engine/render/CameraBrain.h"
+#include "game/common/GlobalConstants.h"
+#include "game/foundation/GameController.h"
+#include "game/foundation/QualitySystem.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/SurfaceHandler.h"
+#include "game/player/Teleports.h"
+#include "game/player/Yard.h"
+#include "game/scenes/Location.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/scenery/SceneryBuilder.h"
+#include "game/services/sound/MusicSystem.h"
+#include "game/shell/loading/InitUI.h"
+#include "game/tools/digging/DigEffects.h"
+#include "game/tools/digging/DigHandler.h"
+#include "game/tools/hands/ToolsInventory.h"
+#include "game/tools/hud/DepthPanel.h"
+#include "game/tools/hud/ExtraShovelTimerPanel.h"
+#include "game/tools/hud/ModeButton.h"
+#include "game/tools/rope/ExitRopeButton.h"
+#include "game/tools/rope/RopeGenerator.h"
+#include "game/tools/rope/RopeMiniGame.h"
+#include "game/tools/shovel/ShovelsHandler.h"
+#include "game/tools/stamina/StaminaHandler.h"
+#include "game/tools/stamina/StaminaPanel.h"
+#include "game/tools/vision/InteractionHandler.h"
+#include "game/tools/vision/OutlinesHandler.h"
+#include "game/widgets/Theme.h"
+
+namespace {
+
+// Puts a location together, feature by feature. Components update in the order they are added.
+class LocationScene {
+public:
+    LocationScene(Object& scene, SceneNames name)
+        : _scene(scene), _name(name), _location(Assets::Named<Location>(NameOf(name))) {}
+
+    void Build() {
+        AddFoundation();
+        AddGround();
+        AddScenery();
+        AddBounds();
+        AddPlayer();
+        AddDigging();
+        AddRope();
+        AddHud();
+        AddView();
+    }
+
+private:
+    Object& AddSpot(const char* name) {
+        const Spot& spot = YardPlan::Find(name);
+        Object& object = _scene.AddChild(name, spot.At);
+        object.SetEuler({0, spot.Yaw, 0});
+        return object;
+    }
+
+    void AddFoundation() {
+        InitUI::Build(_scene);
+        _controller = _scene.AddChild("GameController").Attach<GameController>(_name);
+        _controller->Pointers = {.StaminaPointer = AddSpot("StaminaStation"),
+                                 .DrillStaminaPointer = AddSpot("DrillStaminaStation"),
+                                 .HooverStaminaPointer = AddSpot("HooverStaminaStation"),
+                                 .SellPointer = AddSpot("SellingStation"),
+                                 .DinosaurPointer = AddSpot("DinosaurStation"),
+                                 .AlbumPointer = AddSpot("AlbumStation"),
+                                 .LocationPointer = AddSpot("LocationStation"),
+                                 .EnterHouseAlbumPointer = AddSpot("HouseDoor"),
+                                 .PlantPointer = AddSpot("PlantBeds"),
+                                 .RadarGiftBoxPointer = AddSpot("RadarGiftBox")};
+        _scene.AddChild("QualitySystem").Attach<QualitySystem>();
+        MusicSystem::Build(_scene, *_location.Tune);
+    }
+
+    void AddGround() {
+        Object& earth = _scene.AddChild("Ground");
+        earth.SetLayer(Layer::Ground);
+        earth.Tag = GlobalGameTags::GroundTag;
+        Object& bedrock = earth.AddChild("Bedrock");
+        bedrock.Attach<Bedrock>();
+        _ground = earth.Attach<Ground>(Yard::PlotChunksAcross, Yard::PlotDepth);
+        earth.Attach<GroundCollider>(*_ground, bedrock);
+        _groundView = earth.Attach<GroundView>(*_ground, *_location.Ground);
+    }
+
+    void AddScenery() {
+        SkyController::Build(_scene, *_location.Sky);
+        Object& props = _scene.AddChild("GroundProps");
+        _groundView->Shade =
+            BuildScenery(props, LayOut(_location.Sceneries), _location.Sky->SunDirection());
+        auto& wildlife =
+            props.Attach<SoundController>(props.Attach<AudioSource>(), _location.Wildlife);
+        props.Attach<TimedSoundPlayer>(wildlife, SoundEventType::Idle, Int2(7, 18));
+        _controller->AddGroundProp(props);
+    }
+
+    // Unseen walls at the fence, and a net far below for whoever gets past everything.
+    void AddBounds() {
+        for (int side = 0; side < 4; ++side) {
+            Object& wall = _scene.AddChild("Wall");
+            wall.SetEuler({0, 90 * side, 0});
+            wall.Attach<Collider>(
+                Shape::Box({2 * Yard::HalfWidth + 4, 60, 2}, {0, 29, Yard::HalfWidth + 0.9f}));
+        }
+        const Vec3 start = YardPlan::Find("PlayerStart").At;
+        const Bounds net = Bounds::Around({0, -Yard::PlotDepth - 60, 0}, {500, 50, 500});
+        SafetyTeleport::Build(_scene, net, start);
+        StuckedTeleport::Build(_scene, net, {start}, {start});
+    }
+
+    void AddPlayer() {
+        _player =
+            PlayerManager::Build(_scene, AddSpot("PlayerStart"), ControlUI::Build(_controls, _hud));
+        SurfaceHandler::Build(_player->Owner(), _name);
+        OutlinesHandler::Build(_player->Owner());
+        InteractionHandler::Build(Eye(), _controls, _player->Controller().RotateJoystick());
+    }
+
+    void AddDigging() {
+        Eye().Attach<DigHandler>(Eye().Attach<TerrainDigRuntime>(*_ground, _name));
+        DigEffects::Build(_scene, Eye(), *_location.Ground, _name);
+        _scene.AddChild("StaminaHandler").Attach<StaminaHandler>();
+        ToolsInventory& hands = ToolsInventory::Build(Eye());
+        hands.Carry(ShovelsHandler::Build(hands.Owner()));
+    }
+
+    void AddRope() {
+        const auto at = [](const char* spot) { return YardPlan::Find(spot).At; };
+        Rope& rope = Rope::Build(_scene, at("RopeWinch"));
+        rope.Owner().Attach<RopeGenerator>(rope, _player->Owner(), _name, at("RopeStart"),
+                                           at("RopePrepare"));
+        RopeMiniGame::Build(rope, _player->Character(), at("RopeFinish"));
+        _scene.AddChild("SceneLight")
+            .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(),
+                                          rope.Follower().Owner());
+    }
+
+    void AddHud() {
+        StaminaPanel::Build(_hud);
+        StaminaUI::BuildToolBars(_hud);
+        ModeButton::BuildAll(_hud);
+        ExitRopeButton::Build(_hud);
+        DepthPanel::Build(_hud);
+        ExtraShovelTimerPanel::Build(_hud);
+    }
+
+    // Last, so that it follows wherever this tick has put the player or a station's camera.
+    void AddView() {
+        Object& view = _scene.AddChild("MainCamera");
+        auto& camera = view.Attach<Camera>();
+        view.Attach<BrightContrastEffect>(camera, _location.Sky->Picture);
+        view.Attach<CameraBrain>(camera);
+    }
+
+    Object& Eye() const { return _player->Controller().CameraTransform(); }
+
+    Object& _scene;
+    SceneNames _name;
+    const Location& _location;
+    ui::Canvas& _controls = _scene.Add<ui::Canvas>(CanvasOrder::Controls);
+    ui::Canvas& _hud = _scene.Add<ui::Canvas>(CanvasOrder::Hud);
+    Ref<GameController> _controller;
+    Ref<Ground> _ground;
+    Ref<GroundView> _groundView;
+    Ref<PlayerManager> _player;
+};
+
+}  // namespace
+
+void BuildLocationScene(Object& scene, SceneNames location) {
+    LocationScene(scene, location).Build();
+}

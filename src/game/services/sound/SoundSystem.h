@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "game/foundation/SingletonBehaviour.h"
+
+using Clips = std::vector<const Sound*>;
+
+struct SoundSystemSettings {
+    static constexpr const char* AssetFile = "tuning/sound.json";
+
+    Clips Scene01Footsteps;
+    Clips Digs;
+    Clips DrillDigs;
+    Clips HooverDigs;
+    Clips HooverCollect;
+    Clips FreeCollectable;
+    const Sound* Falling = nullptr;
+    const Sound* Landing = nullptr;
+    const Sound* Throw = nullptr;
+    const Sound* DefaultCollectSound = nullptr;
+    const Sound* UsingPortal = nullptr;
+    const Sound* BuySound = nullptr;
+    const Sound* FinishTutorial = nullptr;
+    const Sound* RestoreStamina = nullptr;
+    const Sound* RechargeStamina = nullptr;
+    const Sound* OpenCan = nullptr;
+    const Sound* Sip = nullptr;
+    const Sound* Eat = nullptr;
+    const Sound* Iap = nullptr;
+    const Sound* Scene05OpenSound = nullptr;
+    const Sound* Click = nullptr;
+};
+FIELDS(SoundSystemSettings, Scene01Footsteps, Digs, DrillDigs, HooverDigs, HooverCollect,
+       FreeCollectable, Falling, Landing, Throw, DefaultCollectSound, UsingPortal, BuySound,
+       FinishTutorial, RestoreStamina, RechargeStamina, OpenCan, Sip, Eat, Iap, Scene05OpenSound,
+       Click);
+
+// The sounds of what the player does. All are silent while the sound setting is off.
+class SoundSystem final : public SingletonBehaviourDontDestroy<SoundSystem> {
+public:
+    static void Build(Object& scene);
+
+    static bool IsActive();
+    static void TryToClick();
+    static void TryToBuy();
+    static void TryToThrow();
+    // Nothing for a null clip.
+    static void PlaySound(const Sound* clip, float volume = 1);
+    // The hoover has a sound of its own, so this one is left out while it is in hand.
+    static void PlayCollectSound(const Sound* clip);
+
+private:
+    // Variants of one sound, played in turn.
+    struct Rota {
+        Clips Variants;
+        size_t Number = 0;
+
+        void PlayNext(float volume);
+    };
+
+    void OnEnable() override;
+    void ListenToSteps();
+    void PlayOn(Event<>& event, const Clips& variants, float volume);
+    void OnFootStep();
+    void OnFreeCollectable();
+    void OnFallingChanged(bool isFalling);
+    void StartFallingSound();
+
+    Ref<AudioSource> _fallingAudioSource;
+    Rota _footsteps;
+    Rota _freeCollectable;
+    TaskHandle _jumpRecovery;
+    TaskHandle _fallCheck;
+    float _lastFreeCollectableTime = -Infinity;
+    bool _isHooverActive = false;
+};

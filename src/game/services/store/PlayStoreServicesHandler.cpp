@@ -1,0 +1,25 @@
+#include "game/services/store/PlayStoreServicesHandler.h"
+
+#include "game/events/Foundation.h"
+#include "platform/Review.h"
+
+void PlayStoreServicesHandler::CallRateUs() {
+    float& lastTime = Instance()->_lastCallRateUsTime;
+    if (Time::Now() - lastTime < MinCallRateUsCooldown) {
+        return;
+    }
+    lastTime = Time::Now();
+    platform::Review::Get().RequestFlow([](const std::optional<std::string>& reviewInfo) {
+        if (reviewInfo) {
+            platform::Review::Get().LaunchFlow(*reviewInfo);
+        }
+    });
+}
+
+void PlayStoreServicesHandler::OnEnable() {
+    Listen(events::GameController::OnLoadScene, [](SceneNames scene) {
+        if (scene != SceneNames::Game) {
+            CallRateUs();
+        }
+    });
+}

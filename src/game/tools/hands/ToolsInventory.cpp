@@ -1,0 +1,54 @@
+#include "game/tools/hands/ToolsInventory.h"
+
+#include "game/events/Places.h"
+#include "game/events/Tools.h"
+#include "game/events/Treasure.h"
+
+ToolsInventory& ToolsInventory::Build(Object& camera) {
+    Object& hands = camera.AddChild("Hands");
+    hands.SetLayer(Layer::Overlay);
+    auto& inventory = hands.Attach<ToolsInventory>();
+    inventory._handsCamera = hands.Attach<Camera>();
+    inventory._handsCamera->Shows = {Layer::Overlay};
+    inventory._handsCamera->Behind = Camera::Backdrop::Underlying;
+    inventory._handsCamera->Order = 1;
+    inventory._handsCamera->FieldOfView = 50;
+    return inventory;
+}
+
+void ToolsInventory::OnEnable() {
+    using namespace events;
+    Listen(ToolsInventoryUI::OnClickToolButton, &ToolsInventory::OnChangeTool);
+    Listen(ToolsContextInventoryUI::OnClickContextToolButton, &ToolsInventory::OnChangeConsumable);
+    HideHandsBetween(RopeMiniGame::OnStartRope, RopeMiniGame::OnFinishRope);
+    HideHandsBetween(HouseDecorUpgradeStation::OnStartDecorUpgrade,
+                     HouseDecorUpgradeStation::OnFinishDecorUpgrade);
+    HideHandsBetween(OutsideDecorUpgradeStation::OnEnterOutsideDecorStation,
+                     OutsideDecorUpgradeStation::OnFinishOutsideDecorStation);
+    HideHandsBetween(CollectableSafeMiniGame::OnStartSafeMiniGame,
+                     CollectableSafeMiniGame::OnFinishSafeMiniGame);
+    HideHandsBetween(DinosaurStation::OnEnterDinosaurStation,
+                     DinosaurStation::OnExitDinosaurStation);
+    HideHandsBetween(CollectionAlbumStation::OnEnterCollectionAlbumStation,
+                     CollectionAlbumStation::OnExitCollectionAlbumStation);
+}
+
+void ToolsInventory::HideHandsBetween(Event<>& start, Event<>& finish) {
+    Listen(start, [this] { _handsCamera->SetEnabled(false); });
+    Listen(finish, [this] { _handsCamera->SetEnabled(true); });
+}
+
+void ToolsInventory::OnChangeTool(HandObjectsTypes type) {
+    for (const Ref<ToolHandler>& handler : _handlers) {
+        handler->ChangeActiveStatus(handler->Type() == type);
+    }
+}
+
+void ToolsInventory::OnChangeConsumable(HandObjectsTypes type, int number) {
+    OnChangeTool(type);
+    for (const Ref<ToolHandler>& handler : _handlers) {
+        if (handler->Type() == type) {
+            handler->SetActiveModel(number);
+        }
+    }
+}

@@ -1,0 +1,180 @@
+#include "game/tools/vision/Vision.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Localization.h"
+#include "game/bases/MiniGame.h"
+#include "game/common/GlobalConstants.h"
+#include "game/events/Player.h"
+#include "game/events/Tools.h"
+#include "game/events/Treasure.h"
+#include "game/tools/vision/InteractionHandler.h"
+#include "game/treasure/Pickup.h"
+
+namespace raised = events::Vision;
+
+namespace {
+
+// So that something pressed right against the camera is still seen.
+constexpr float RayBacking = 0.33f;
+
+void Say(std::string_view key) {
+    raised::OnLookAtCollectable.Raise(CursorIconTypes::Active, Localize(key));
+}
+
+}  // namespace
+
+Vision::Vision(InteractionHandler& interactionHandler)
+    : _interactionHandler(interactionHandler),
+      _visions(Assets::Settings<VisionSettings>().Visions) {
+    const auto& periods = Assets::Settings<VisionSettings>().UpdateTimes;
+    std::transform(periods.begin(), periods.end(), _updateTimers.begin(), std::negate());
+}
+
+void Vision::OnEnable() {
+    Listen(events::RopeMiniGame::OnStartRope, &Vision::Pause);
+    Listen(events::RopeMiniGame::OnFinishRope, &Vision::Resume);
+    Listen(events::BackpackHandler::OnChangeBackpackStatus,
+           [this](bool hasRoom) { _backpackStatus = hasRoom; });
+    Listen(events::StaminaHandler::OnChangeStaminaStatus,
+           [this](bool isLeft) { _staminaStatus = isLeft; });
+    Listen(events::StaminaHandler::OnChangeDrillStaminaStatus,
+           [this](bool isLeft) { _drillStaminaStatus = isLeft; });
+    Listen(events::StaminaHandler::OnChangeHooverStaminaStatus,
+           [this](bool isLeft) { _hooverStaminaStatus = isLeft; });
+    Listen(events::ToolHandler::OnActivateToolType,
+           [this](HandObjectsTypes tool) { _tool = tool; });
+}
+
+void Vision::Enable() {
+    Resume();
+    SetRays({}, true, true);
+}
+
+void Vision::Disable() {
+    Pause();
+    SetRays({}, false, false);
+}
+
+void Vision::SetRays(VisionTypes type, bool ofType, std::optional<bool> others) {
+    for (VisionData& ray : _visions) {
+        ray.Active = ray.Type == type ? ofType : others.value_or(ray.Active);
+    }
+}
+
+void Vision::Update() {
+    if (!_isActive) {
+        return;
+    }
+    const auto& periods = Assets::Settings<VisionSettings>().UpdateTimes;
+    for (size_t frequency = 0; frequency < periods.size(); ++frequency) {
+        _updateTimers[frequency] += Time::Delta();
+        if (_updateTimers[frequency] < periods[frequency]) {
+            continue;
+        }
+        _updateTimers[frequency] -= periods[frequency];
+        for (const VisionData& ray : _visions) {
+            if (ray.Active && IndexOf(ray.UpdateType) == frequency) {
+                Cast(ray);
+            }
+        }
+    }
+}
+
+void Vision::Cast(const VisionData& ray) {
+    const Vec3 forward = Owner().Forward();
+    const Vec3 origin = Owner().Position() - forward * RayBacking;
+    const std::optional<RayHit> hit = Physics::Raycast(origin, forward, ray.Length, ray.Layer);
+    Object* seen = hit ? hit->Target : nullptr;
+    if (ray.Type == VisionTypes::Dig) {
+        OnDigRay(seen);
+    } else if (ray.Type == VisionTypes::MiniGame) {
+        OnStationRay(seen);
+    } else {
+        _currentVisionPos = hit ? hit->Point : origin + forward * ray.Length;
+        _currentVisionNormal = hit ? hit->Normal : _currentVisionNormal;
+    }
+}
+
+void Vision::OnDigRay(Object* seen) {
+    if (!seen) {
+        LoseDigObject();
+    } else if (seen != _digObject.Get()) {
+        LookAt(*seen);
+    }
+}
+
+void Vision::OnStationRay(Object* seen) {
+    const bool hadStation = std::exchange(_hasMiniGameObject, seen != nullptr);
+    _miniGameObject = seen;
+    if (seen) {
+        if (const auto* station = seen->Find<MiniGame>(); station && station->IsLive()) {
+            _interactionHandler->Offer(station->GetPrompt());
+        }
+    } else if (hadStation) {
+        _interactionHandler->SetInteractionType(InteractionTypes::Empty);
+    } else if (_digObject) {
+        // This is how a change of energy or of the backpack reaches the cursor.
+        LookAt(*_digObject);
+    }
+}
+
+void Vision::LookAt(Object& object) {
+    if (object.Tag == GlobalGameTags::GroundTag) {
+        LookAtGround();
+    } else if (object.Tag != GlobalGameTags::CollectableTag) {
+        LoseDigObject();
+        return;
+    } else if (const Pickup* item = object.Find<Pickup>(); !item || !LookAtItem(*item)) {
+        return;
+    }
+    _digObject = object;
+    _hasDigObject = true;
+}
+
+void Vision::LookAtGround() {
+    const bool isDrillFlat = _tool == HandObjectsTypes::Drill && !_drillStaminaStatus;
+    const bool isHooverFull = _tool == HandObjectsTypes::Hoover && !_hooverStaminaStatus;
+    if (!_staminaStatus) {
+        Say("Cursor_CantDigStamina");
+        raised::OnStartLookAtGroundWithEmptyStamina.Raise();
+    } else if (isDrillFlat || isHooverFull) {
+        _interactionHandler->SetInteractionType(InteractionTypes::Empty);
+        Say(isDrillFlat ? "Cursor_CantDigDrillStamina" : "Cursor_CantDigHooverStamina");
+    } else {
+        raised::OnStartLookAtGround.Raise();
+        _interactionHandler->Offer(
+            {.Action = InteractionTypes::Dig, .CursorText = Localize("Cursor_Earth")});
+    }
+}
+
+bool Vision::LookAtItem(const Pickup& item) {
+    const Pickup::Sight sight = item.Look();
+    if (sight.IsUnexcavated) {
+        Say("Collectable_Unexcavated");
+        return false;
+    }
+    if (sight.NeedsBackpack && !_backpackStatus) {
+        _interactionHandler->SetInteractionType(InteractionTypes::Empty);
+        Say("Collectable_FullBackpack");
+        return true;
+    }
+    if (!sight.IsTrash) {
+        _interactionHandler->Offer(
+            {.Action = InteractionTypes::Collect,
+             .PriceText = sight.StorePrice,
+             .AdText = sight.ContainsAd ? std::optional<std::string>("") : std::nullopt});
+    }
+    const CursorIconTypes icon = sight.IsPaid       ? CursorIconTypes::IAP
+                                 : sight.ContainsAd ? CursorIconTypes::Ad
+                                                    : CursorIconTypes::Active;
+    raised::OnLookAtCollectable.Raise(icon, sight.Name);
+    return true;
+}
+
+void Vision::LoseDigObject() {
+    _digObject = nullptr;
+    if (std::exchange(_hasDigObject, false)) {
+        raised::OnStopLookAtGround.Raise();
+        _interactionHandler->SetInteractionType(InteractionTypes::Empty);
+    }
+}

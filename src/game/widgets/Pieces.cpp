@@ -1,0 +1,65 @@
+#include "game/widgets/Pieces.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/model/Model.h"
+#include "game/services/haptics/VibrateSystem.h"
+#include "game/services/sound/SoundSystem.h"
+
+namespace {
+
+// The middle of a thick button's face is above the middle of the button.
+const Vec2 OnFace{0, 5};
+
+}  // namespace
+
+ui::Button& Pieces::TextButton(ui::Node& parent, std::string name, const ui::Placement& place,
+                               Color color, std::string caption) {
+    auto& button = parent.Put<ui::Button>(std::move(name), place, Theme::Key(color));
+    button.Put<ui::Text>("", ui::Fill({22, 16}, OnFace),
+                         Theme::Outlined.Sized(place.Size.y * 0.42f), std::move(caption));
+    return button;
+}
+
+ui::Button& Pieces::GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place,
+                                Color color, const char* glyph) {
+    auto& button = parent.Put<ui::Button>(std::move(name), place, Theme::Key(color, Theme::Round));
+    Pictogram(button, ui::Centered(button.Size() * 0.48f, OnFace), glyph,
+              color == Theme::Sand ? Theme::Ink : Theme::Outlined);
+    return button;
+}
+
+ui::Text& Pieces::Pictogram(ui::Node& parent, const ui::Placement& place, const char* glyph,
+                            const TextStyle& style) {
+    return parent.Put<ui::Text>("", place, style.Sized(place.Size.y), glyph);
+}
+
+ui::Image& Pieces::Icon(ui::Node& parent, const ui::Placement& place, std::string_view model) {
+    return parent.Put<ui::Image>("", place, &Model::Named(model));
+}
+
+ui::Panel& Pieces::Bar(ui::Node& parent, std::string fillerName, Color color) {
+    parent.Put<ui::Panel>("", ui::Fill(),
+                          ui::PanelStyle{.Face = Theme::Cream,
+                                         .Radius = Theme::Round,
+                                         .Border = 5,
+                                         .BorderColor = Theme::Brown,
+                                         .Shadow = 8});
+    parent.Put<ui::Panel>("", ui::Fill(10), Theme::Flat(Color::Hex(0x6B4A32)));
+    return parent.Put<ui::Panel>(std::move(fillerName), ui::Fill(10), Theme::Glossy(color));
+}
+
+ui::Panel& Pieces::Backdrop(ui::Node& parent, const ui::PanelStyle& style) {
+    auto& backdrop = parent.Put<ui::Panel>("", ui::Fill(-4), style);
+    backdrop.CatchesTouches = true;
+    return backdrop;
+}
+
+void PressFeedback(Component& owner, ui::Node& button, float punch, TapticTypes taptic) {
+    Tween::Punch(owner, button, punch, 0.2f).OnReal();
+    ClickFeedback(taptic);
+}
+
+void ClickFeedback(TapticTypes taptic) {
+    VibrateSystem::TryToTaptic(taptic);
+    SoundSystem::TryToClick();
+}

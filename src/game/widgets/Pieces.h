@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Controls.h"
+#include "game/common/PlayerTypes.h"
+#include "game/widgets/Theme.h"
+
+// The small pieces that windows and the HUD are put together from. Each adds itself to `parent`.
+namespace Pieces {
+
+// A thick button with a word on it.
+ui::Button& TextButton(ui::Node& parent, std::string name, const ui::Placement& place, Color color,
+                       std::string caption);
+// A round button with a pictogram on it.
+ui::Button& GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place, Color color,
+                        const char* glyph);
+ui::Text& Pictogram(ui::Node& parent, const ui::Placement& place, const char* glyph,
+                    const TextStyle& style = Theme::Outlined);
+ui::Image& Icon(ui::Node& parent, const ui::Placement& place, std::string_view model);
+
+// A trough that fills the parent. Returns the part that fills up.
+ui::Panel& Bar(ui::Node& parent, std::string fillerName, Color color);
+
+// Covers the whole parent and keeps fingers from what is behind it.
+ui::Panel& Backdrop(ui::Node& parent, const ui::PanelStyle& style);
+
+}  // namespace Pieces
+
+// How a pressed button answers: it swells, the device ticks, and it clicks.
+void PressFeedback(Component& owner, ui::Node& button, float punch = 0.1f,
+                   TapticTypes taptic = TapticTypes::Light);
+// The same without the swell.
+void ClickFeedback(TapticTypes taptic = TapticTypes::Light);

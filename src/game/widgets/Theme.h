@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/ui/Graphics.h"
+
+// The look of the interface, in one place.
+namespace Theme {
+
+inline constexpr Color Cream = Color::Hex(0xFFF6E3);
+inline constexpr Color Sand = Color::Hex(0xF3DFB6);
+inline constexpr Color Brown = Color::Hex(0x4A2C17);
+// To buy or go on; for an ad; for real money; to close.
+inline constexpr Color Green = Color::Hex(0x58C23D);
+inline constexpr Color Blue = Color::Hex(0x36A3F0);
+inline constexpr Color Orange = Color::Hex(0xFF9F1C);
+inline constexpr Color Red = Color::Hex(0xEF5350);
+inline constexpr Color Yellow = Color::Hex(0xFFD23F);
+inline constexpr Color Grey = Color::Hex(0xA89F94);
+
+// Wide enough to make any panel a pill or a disc.
+inline constexpr float Round = 1000;
+
+// On a panel.
+inline const TextStyle Ink{.Tint = Brown};
+// Over the world, and on buttons.
+inline const TextStyle Outlined{.Outline = Brown};
+
+inline const ui::PanelStyle Card{
+    .Face = Cream, .Radius = 44, .Border = 7, .BorderColor = Brown, .Lip = 12, .Shadow = 26};
+inline const ui::PanelStyle Chip{
+    .Face = Cream, .Radius = Round, .Border = 5, .BorderColor = Brown, .Lip = 6};
+inline const ui::PanelStyle Invisible{.Face = Colors::Clear};
+
+inline ui::PanelStyle Flat(Color color, float radius = Round) {
+    return {.Face = color, .Radius = radius};
+}
+
+// Lighter at the top, as if lit from above.
+inline ui::PanelStyle Glossy(Color color, float radius = Round) {
+    return {.Face = Lerp(color, Colors::White, 0.22f), .FaceBottom = color, .Radius = radius};
+}
+
+inline ui::PanelStyle Key(Color color, float radius = 32) {
+    return {.Face = Lerp(color, Colors::White, 0.2f),
+            .FaceBottom = color,
+            .Radius = radius,
+            .Border = 6,
+            .BorderColor = Brown,
+            .Lip = 12,
+            .Shadow = 10};
+}
+
+}  // namespace Theme
+
+// What lies over what.
+namespace CanvasOrder {
+
+inline constexpr int Controls = 0;
+inline constexpr int Hud = 10;
+inline constexpr int Station = 20;
+inline constexpr int Loading = 90;
+inline constexpr int Notice = 100;
+
+}  // namespace CanvasOrder
+
+// Pictograms of the icon font.
+namespace Glyph {
+
+inline constexpr const char* Close = "\uf00d";
+inline constexpr const char* Gift = "\uf06b";
+inline constexpr const char* Hand = "\uf25a";
+inline constexpr const char* Jump = "\uf102";
+inline constexpr const char* Lamp = "\uf0eb";
+inline constexpr const char* Play = "\uf04b";
+inline constexpr const char* Power = "\uf011";
+inline constexpr const char* Radar = "\uf1eb";
+inline constexpr const char* Repeat = "\uf021";
+inline constexpr const char* Up = "\uf062";
+inline constexpr const char* Warning = "\uf071";
+
+}  // namespace Glyph
