@@ -1,0 +1,125 @@
+#include "engine/ui/Controls.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Widgets.h"
+#include "support/EngineTest.h"
+#include "support/Matchers.h"
+
+namespace {
+
+using Phase = ui::Screen::Phase;
+
+class InterfaceTest : public EngineTest {
+protected:
+    static void Touch(Phase phase, int finger, Vec2 point) {
+        ui::Screen::Get().Push(phase, {finger, point});
+    }
+
+    ui::Button& AddButton(ui::Node& parent, Vec2 corner, const char* name = "") {
+        return parent.Put<ui::Button>(name, ui::At(ui::Anchor::BottomLeft, corner, Vec2(100)),
+                                      ui::PanelStyle());
+    }
+
+    void Tap(Vec2 point) {
+        Touch(Phase::Down, 0, point);
+        Touch(Phase::Up, 0, point);
+        Tick(2);
+    }
+
+    ui::Canvas& _canvas = Scene().Add<ui::Canvas>(0);
+};
+
+// The first letter of each line, when the text is set in a box of that many ems.
+std::u32string LineStarts(const std::string& text, float ems) {
+    std::u32string starts;
+    for (const size_t start :
+         LayOutText(text, {ems * 30, 1000}, {.Size = 30, .MinSize = 30}).LineStarts) {
+        starts += DecodeUtf8(text)[start];
+    }
+    return starts;
+}
+
+}  // namespace
+
+TEST_F(InterfaceTest, EachFingerStaysWithWhatItLandedOn) {
+    auto& pad = _canvas.Put<ui::TouchArea>("", ui::Fill());
+    Heard drags(pad.OnDrag);
+    Heard clicks(AddButton(_canvas, {0, 0}).OnClick);
+    Touch(Phase::Down, 1, {500, 500});
+    Touch(Phase::Down, 2, {50, 50});
+    Touch(Phase::Move, 1, {60, 60});
+    Touch(Phase::Up, 1, {60, 60});
+    Tick(3);
+    EXPECT_EQ(std::pair(drags.Times, clicks.Times), std::pair(1, 0));
+    Touch(Phase::Up, 2, {55, 50});
+    Tick();
+    EXPECT_EQ(clicks.Times, 1);
+
+    Touch(Phase::Down, 2, {50, 50});
+    Touch(Phase::Move, 2, {400, 50});
+    Touch(Phase::Up, 2, {400, 50});
+    Tick(3);
+    EXPECT_EQ(std::pair(drags.Times, clicks.Times), std::pair(1, 1));
+}
+
+TEST_F(InterfaceTest, WhatIsHiddenDisabledOrCoveredIsNotClicked) {
+    auto& group = _canvas.Put<ui::Group>("", ui::Fill());
+    ui::Button& button = AddButton(group, {0, 0});
+    Heard clicks(button.OnClick);
+    auto& above = Scene().Add<ui::Canvas>(1);
+    AddButton(above, {0, 0}).SetInteractable(false);
+    Tap({50, 50});
+    above.SetTakesInput(false);
+    group.SetAlpha(0);
+    Tap({50, 50});
+    group.SetAlpha(1);
+    Touch(Phase::Down, 0, {50, 50});
+    Tick();
+    button.SetActive(false);
+    Touch(Phase::Up, 0, {50, 50});
+    Tick();
+    EXPECT_EQ(clicks.Times, 0);
+    button.SetActive(true);
+    Tap({50, 50});
+    EXPECT_EQ(clicks.Times, 1);
+}
+
+TEST_F(InterfaceTest, DraggingAButtonInAListScrollsItAsFarAsItsEnd) {
+    auto& list = _canvas.Put<ui::ScrollView>("", ui::At(ui::Anchor::BottomLeft, {}, {250, 100}),
+                                             ui::Stack::Flow::Row);
+    auto& row =
+        list.Content().Put<ui::Stack>("", ui::Fill(), ui::Stack::Flow::Row, 10, ui::Anchor::Left);
+    for (int i = 0; i < 5; ++i) {
+        AddButton(row, {}, "Cell");
+    }
+    Heard clicks(static_cast<ui::Button*>(ui::FindWidget("Cell#1")->Source)->OnClick);
+    Touch(Phase::Down, 0, {200, 50});
+    Touch(Phase::Move, 0, {120, 50});
+    Touch(Phase::Up, 0, {120, 50});
+    Wait(2);
+    EXPECT_EQ(clicks.Times, 0);
+    EXPECT_FLOAT_EQ(row.ShownChildren().back()->ScreenRect().Max.x, 250);
+    EXPECT_EQ(ui::VisibleWidgets().size(), 3u);
+}
+
+TEST_F(InterfaceTest, TextWrapsThenShrinksThenOverflows) {
+    const auto layOut = [](Vec2 box) {
+        return LayOutText("dig a deep hole", box, {.Size = 40, .MinSize = 26});
+    };
+    EXPECT_EQ(layOut({200, 100}).LineStarts.size(), 2u);
+    EXPECT_EQ(layOut({200, 100}).Size, 40);
+    EXPECT_LT(layOut({250, 45}).Size, 40);
+    EXPECT_FALSE(layOut({250, 45}).Overflows);
+    EXPECT_TRUE(layOut({120, 45}).Overflows);
+}
+
+TEST_F(InterfaceTest, LinesBreakAsEachScriptWantsThemTo) {
+    EXPECT_EQ(LineStarts("깊은 구멍을 파세요", 4.5f), U"깊구파");
+    for (float ems = 2.1f; ems < 8; ++ems) {
+        EXPECT_EQ(LineStarts("もっとスーパーなシャベルをゲット", ems).find_first_of(U"っーャッ"),
+                  std::u32string::npos);
+    }
+    EXPECT_EQ(LineStarts("one\ntwo", 50), U"ot");
+    for (const char32_t letter : std::u32string(U"ßЖğș深あ한\uf04c")) {
+        EXPECT_TRUE(Fonts::Get().HasGlyph(letter));
+    }
+}

@@ -1,0 +1,97 @@
+#include "game/events/Shell.h"
+#include "game/events/Tools.h"
+#include "game/foundation/Settings.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class LookTest : public PlayTest {
+protected:
+    // The mean colour about a point of the frame, given from 0 to 1 with y up.
+    static Vec3 ColorAt(const Picture& frame, Vec2 place) {
+        const Int2 center(place * Vec2(frame.Size));
+        Vec3 sum{0};
+        for (int i = 0; i < 400; ++i) {
+            sum += Vec3(frame.At(center.x + i % 20 - 10, center.y + i / 20 - 10));
+        }
+        return sum / 400.0f;
+    }
+
+    void ExpectWithinBudgetAllRound() {
+        for (const Vec3& way :
+             {Vec3(1, 0, 1), Vec3(-1, -0.3f, 1), Vec3(-1, 0, -1), Vec3(1, 4, -1)}) {
+            _game->Look(ThePlayer().Points().CameraPoint->Position() + way);
+            const FrameStats stats = _game->Draw().Stats;
+            EXPECT_LE(stats.DrawCalls, 150);
+            EXPECT_LE(stats.Triangles, 150000u);
+        }
+    }
+
+    static void ExpectTidyLayout() {
+        const std::vector<ui::Widget> widgets = ui::VisibleWidgets();
+        const ui::Rect screen{Vec2(-0.1f), ui::Screen::Get().Size() + 0.1f};
+        const auto isButton = [](const ui::Widget& widget) {
+            return widget.IsInteractable && !widget.Name.ends_with("Joystick");
+        };
+        for (const ui::Widget& widget : widgets) {
+            SCOPED_TRACE(widget.Name);
+            EXPECT_FALSE(widget.Overflows);
+            EXPECT_EQ(widget.Area.Within(screen), widget.Area);
+            if (isButton(widget)) {
+                EXPECT_GE(std::min(widget.Area.Size().x, widget.Area.Size().y), 95.9f);
+                for (const ui::Widget& other : widgets) {
+                    EXPECT_TRUE(&other == &widget || !isButton(other) ||
+                                other.Area.Within(widget.Area).IsEmpty())
+                        << other.Name;
+                }
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(LookTest, TheYardIsBrightTheDepthsAreDimAndBothAreWithinBudget) {
+    _options.App.Engine.Pixels = {480, 270};
+    Start();
+    for (const QualityTypes quality : EnumValues<QualityTypes>()) {
+        Settings::UpdateQuality(quality);
+        events::PauseUI::OnQualityButtonClick.Raise();
+        const Picture frame = _game->Draw().Frame;
+        const Vec3 sky = ColorAt(frame, {0.2f, 0.93f});
+        const Vec3 turf = ColorAt(frame, {0.55f, 0.3f});
+        EXPECT_GT(sky.b, std::max(sky.r + 40, 180.0f));
+        EXPECT_GT(turf.g, std::max(turf.b + 60, 150.0f));
+    }
+    for (const QualityTypes quality : {QualityTypes::High, QualityTypes::Low}) {
+        Settings::UpdateQuality(quality);
+        events::PauseUI::OnQualityButtonClick.Raise();
+        for (const Vec3& place : {Vec3(-28, 0, -28), Vec3(0, 0, 0)}) {
+            _game->Place(place);
+            ExpectWithinBudgetAllRound();
+        }
+    }
+    DescendShaft(100);
+    ExpectWithinBudgetAllRound();
+    _game->Look(Feet() + Vec3(1, 1, 0));
+    const Vec3 wall = ColorAt(_game->Draw().Frame, {0.4f, 0.6f});
+    EXPECT_THAT(wall.r + wall.g + wall.b, testing::AllOf(testing::Gt(60), testing::Lt(300)));
+}
+
+TEST_F(LookTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
+    for (const Int2& pixels : {Int2(1024, 768), Int2(1280, 720), Int2(2520, 1080)}) {
+        _options.App.Engine.Pixels = pixels;
+        Launch(
+            R"("Tutorial": {"IsCompleted": true}, "Stamina": 0, "RadarIsOpen": true, "Shop": {"Hats": {"ChoosenModel": 0}})");
+        _game->Wait(1);
+        ExpectTidyLayout();
+        _game->Boot();
+        DescendShaft(5);
+        _game->Look(Feet());
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("ExitRopeButton._button");
+        _game->Wait(0.55);
+        ExpectTidyLayout();
+    }
+}

@@ -1,0 +1,124 @@
+#include "engine/physics/Collider.h"
+#include "game/bases/MiniGame.h"
+#include "game/events/Progression.h"
+#include "game/events/Tools.h"
+#include "game/events/Treasure.h"
+#include "game/treasure/Pickup.h"
+#include "game/widgets/Pieces.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class Trinket final : public Pickup {
+public:
+    Sight Look() const override { return {.Name = "Trinket", .IsUnexcavated = !IsFree}; }
+    bool IsReadyToCollect() const override { return IsFree; }
+    void Collect() override { Owner().Destroy(); }
+    void EnableOutline() override {}
+    void DisableOutline() override {}
+
+    bool IsFree = false;
+};
+
+class KioskUI final : public MiniGameUI {
+public:
+    explicit KioskUI(ui::Button& exit) { _exitButton = exit; }
+};
+
+class Kiosk final : public MiniGame {
+public:
+    Kiosk(Collider& collider, Outline& outline) : MiniGame(MiniGames::Stamina) {
+        _interactionCollider = collider;
+        _outline = outline;
+    }
+
+    bool TryToEnterMiniGame() override {
+        EnterMiniGameSetup();
+        return true;
+    }
+
+private:
+    void OnExitButtonClicked() override { FinishMiniGame(true, 0); }
+
+    MiniGameUI* BuildUI(ui::Canvas& canvas) override {
+        return &canvas.Attach<KioskUI>(Pieces::GlyphButton(
+            canvas, "KioskUI._exitButton", ui::Centered(Vec2(100)), Theme::Red, Glyph::Close));
+    }
+};
+
+class VisionTest : public PlayTest {
+protected:
+    Collider& PutInView(Layer layer) {
+        Object& object = World::Get().Scene().AddChild("", {0, 0.5f, 1});
+        object.SetLayer(layer);
+        _game->Place({0, 0, -1});
+        _game->Look(object.Position());
+        return object.Attach<Collider>(Shape::Sphere(0.3f), Collider::Kind::Passable);
+    }
+
+    std::pair<std::string, std::string> ButtonAndCursor() {
+        _game->Wait(0.5);
+        return {TextOf("InteractionView"), TextOf("ControlUI._cursorText")};
+    }
+};
+
+using testing::Pair;
+
+}  // namespace
+
+TEST_F(VisionTest, AnItemIsOfferedOnlyWhenItIsFreeAndCanBeCarried) {
+    Start();
+    Object& object = PutInView(Layer::Item).Owner();
+    object.Tag = GlobalGameTags::CollectableTag;
+    const Ref<Trinket> trinket = object.Attach<Trinket>();
+    trinket->IsFree = true;
+    events::BackpackHandler::OnChangeBackpackStatus.Raise(false);
+    EXPECT_THAT(ButtonAndCursor(), Pair("", Localize("Collectable_FullBackpack")));
+    events::BackpackHandler::OnChangeBackpackStatus.Raise(true);
+    events::ToolHandler::OnActivateToolType.Raise(HandObjectsTypes::Hoover);
+    EXPECT_THAT(ButtonAndCursor(), Pair("", "Trinket"));
+    events::ToolHandler::OnActivateToolType.Raise(HandObjectsTypes::Shovel);
+    EXPECT_THAT(ButtonAndCursor(), Pair("Take", "Trinket"));
+    _game->Tap("InteractionView");
+    EXPECT_FALSE(trinket);
+    EXPECT_THAT(ButtonAndCursor(), Pair("Dig", "Earth"));
+}
+
+TEST_F(VisionTest, ABuriedItemSaysSoAndIsNotOffered) {
+    Start();
+    Object& object = PutInView(Layer::Item).Owner();
+    object.Tag = GlobalGameTags::CollectableTag;
+    object.Attach<Trinket>();
+    EXPECT_THAT(ButtonAndCursor(), Pair("", Localize("Collectable_Unexcavated")));
+}
+
+TEST_F(VisionTest, AStationIsOutlinedEnteredAndLeftAndNotReopenedAtOnce) {
+    Start(R"("Resources": {"Resources": {"0": 30}})");
+    Collider& collider = PutInView(Layer::Interactive);
+    auto& outline = collider.Owner().Attach<Outline>();
+    auto& kiosk = collider.Owner().Attach<Kiosk>(collider, outline);
+    _game->Wait(3);
+    EXPECT_TRUE(outline.IsShown());
+    EXPECT_THAT(ButtonAndCursor(), Pair("Refill", "Energy stand"));
+    EXPECT_EQ(TextOf("InteractionView._buttonPriceText"), "30$");
+
+    _game->Tap("InteractionView");
+    EXPECT_TRUE(kiosk.IsEntered());
+    EXPECT_FALSE(outline.IsShown() || collider.IsEnabled());
+    _game->Tap("KioskUI._exitButton");
+    EXPECT_FALSE(IsShown("KioskUI._exitButton"));
+    for (const bool opens : {false, true}) {
+        _game->Wait(0.6);
+        _game->Tap("InteractionView");
+        EXPECT_EQ(kiosk.IsEntered(), opens);
+    }
+}
+
+TEST_F(VisionTest, TheTutorialAllowsOnlyWhatItsStepLists) {
+    Start();
+    FaceGround();
+    events::Tutorial::OnStartTutorial.Raise({});
+    EXPECT_THAT(ButtonAndCursor(), Pair("", ""));
+    events::Tutorial::OnUpdateTutorialState.Raise({.InteractionTypes = {InteractionTypes::Dig}});
+    EXPECT_THAT(ButtonAndCursor(), Pair("Dig", "Earth"));
+}

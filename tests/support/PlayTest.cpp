@@ -1,0 +1,72 @@
+#include "support/PlayTest.h"
+
+#include "game/events/Stations.h"
+
+void PlayTest::Launch(const std::optional<std::string>& fields) {
+    Stop();
+    _options.App.Engine.DataFolder = _folder.Path();
+    _options.Record = fields ? std::optional("{" + *fields + "}") : std::nullopt;
+    _game.emplace(_options);
+}
+
+void PlayTest::Start(const std::optional<std::string>& fields) {
+    Launch(fields);
+    _game->Boot();
+}
+
+void PlayTest::Restart() {
+    _game->Quit();
+    Start();
+}
+
+void PlayTest::Stop() {
+    if (_game) {
+        SoundsPlayed();
+        _game.reset();
+    }
+}
+
+std::vector<std::string> PlayTest::SoundsPlayed() {
+    const Driver::Journal journal = _game->TakeJournal();
+    EXPECT_THAT(journal.Errors, testing::IsEmpty());
+    EXPECT_THAT(journal.MissingTexts, testing::IsEmpty());
+    return journal.Sounds;
+}
+
+SaveData PlayTest::Stored() {
+    return SaveData::FromJson(SaveStore::Get().Load(SaveSystem::FileName).value_or("{}"));
+}
+
+std::string PlayTest::TextOf(std::string_view widget) {
+    const std::optional<ui::Widget> found = ui::FindWidget(widget);
+    return found ? found->Text : "(hidden)";
+}
+
+Vec2 PlayTest::PixelOf(std::string_view widget) {
+    return ui::Screen::Get().ToPixels(ui::FindWidget(widget).value().Area.Center());
+}
+
+void PlayTest::FaceGround() {
+    _game->Place({0, 0, -1.5f});
+    _game->Look({0, 0, 0});
+    _game->Wait(0.3);
+}
+
+void PlayTest::Dig() {
+    _game->Tap("InteractionView");
+    _game->Wait(0.65);
+}
+
+void PlayTest::DescendShaft(float depth) {
+    _game->Place({0, 0, 0});
+    for (float y = 0; y <= depth - 1; y += 0.5f) {
+        _game->Carve({0, -y, 0}, 1);
+        _game->Wait(0.15);
+    }
+    _game->Wait(1);
+}
+
+void PlayTest::Travel(SceneNames location) {
+    events::LocationPanel::OnTransferButton.Raise(location);
+    _game->Boot();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "drive/Inspection.h"
+#include "engine/ui/Widgets.h"
+#include "game/foundation/SaveSystem.h"
+#include "support/Matchers.h"
+
+// The whole game under the driver. A test fails if the game logs an error or lacks a text.
+class PlayTest : public testing::Test {
+protected:
+    // Starts the game and boots it, ending any earlier run as a power cut would. `fields` are
+    // members of a record to begin with.
+    void Start(const std::optional<std::string>& fields = std::nullopt);
+    void Launch(const std::optional<std::string>& fields = std::nullopt);
+    // Closes the game in good order, and starts it again.
+    void Restart();
+    void TearDown() override { Stop(); }
+    void Stop();
+
+    static SaveData& Record() { return SaveSystem::Data(); }
+    // As the last save left it.
+    static SaveData Stored();
+    static Vec3 Feet() { return ThePlayer().Character().Position(); }
+    static bool IsSolid(Vec3 point) { return TheTerrain().Field().IsSolid(point); }
+    static bool IsShown(std::string_view widget) { return ui::FindWidget(widget).has_value(); }
+    static std::string TextOf(std::string_view widget);
+    static Vec2 PixelOf(std::string_view widget);
+
+    // Stands in the plot, looking at the ground ahead.
+    void FaceGround();
+    // One tap, and the time for its swing.
+    void Dig();
+    // Carves a shaft below the middle of the plot, and drops down it.
+    void DescendShaft(float depth);
+    void Travel(SceneNames location);
+    std::vector<std::string> SoundsPlayed();
+
+    TemporaryFolder _folder;
+    DriverOptions _options;
+    std::optional<Driver> _game;
+};

@@ -1,0 +1,148 @@
+#include "drive/Commands.h"
+
+#include <fstream>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "drive/Inspection.h"
+#include "game/foundation/SaveSystem.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr double LongestWait = 86400;
+constexpr double LongestClockShift = 3e9;
+
+// The words after a command's name.
+class Arguments {
+public:
+    explicit Arguments(std::vector<std::string_view> words) : _words(std::move(words)) {}
+
+    std::string Word(size_t index) const { return std::string(_words[index]); }
+
+    // That word and all after it, for what may have spaces in it.
+    std::string Rest(size_t index) const { return {_words[index].begin(), _words.back().end()}; }
+
+    double Number(size_t index, double least = -1e5, double most = 1e5) const {
+        const std::optional<double> number = ParseNumber(_words[index]);
+        if (!number || *number < least || *number > most) {
+            throw DriveError(
+                fmt::format("{} is not a number from {} to {}", _words[index], least, most));
+        }
+        return *number;
+    }
+
+    int Finger() const {
+        const int finger = ParseInt(_words[0]).value_or(-1);
+        if (finger < 0) {
+            throw DriveError("a finger is a whole number from 0 up");
+        }
+        return finger;
+    }
+
+    Vec2 Pair(size_t first) const { return {Number(first), Number(first + 1)}; }
+    Vec3 Point() const { return {Pair(0), Number(2)}; }
+
+private:
+    std::vector<std::string_view> _words;
+};
+
+struct Command {
+    // Its arguments; the last takes the rest of the line when it ends in "...".
+    const char* Usage;
+    std::function<json(Driver&, const Arguments&)> Run;
+};
+
+template <class Action>
+Command Doing(const char* usage, Action action) {
+    return {usage, [action](Driver& driver, const Arguments& arguments) {
+                action(driver, arguments);
+                return json::object();
+            }};
+}
+
+json TakeShot(Driver& driver, const Arguments& arguments) {
+    const Driver::Shot shot = driver.Draw();
+    if (!shot.Frame.SavePng(arguments.Rest(0))) {
+        throw DriveError("cannot write " + arguments.Rest(0));
+    }
+    return {{"drawCalls", shot.Stats.DrawCalls},
+            {"triangles", shot.Stats.Triangles},
+            {"drawMs", shot.DrawMs}};
+}
+
+const std::map<std::string_view, Command>& Commands() {
+    using Phase = ui::Screen::Phase;
+    using Args = const Arguments&;
+    static const std::map<std::string_view, Command> commands = {
+        {"boot", Doing("", [](Driver& game, Args) { game.Boot(); })},
+        {"wait",
+         Doing("SECONDS", [](Driver& game, Args a) { game.Wait(a.Number(0, 0, LongestWait)); })},
+        {"tap", Doing("NAME", [](Driver& game, Args a) { game.Tap(a.Word(0)); })},
+        {"down", Doing("ID X Y", [](Driver& game,
+                                    Args a) { game.Touch(Phase::Down, a.Finger(), a.Pair(1)); })},
+        {"move", Doing("ID X Y", [](Driver& game,
+                                    Args a) { game.Touch(Phase::Move, a.Finger(), a.Pair(1)); })},
+        {"up", Doing("ID", [](Driver& game, Args a) { game.Lift(a.Finger()); })},
+        {"look", Doing("X Y Z", [](Driver& game, Args a) { game.Look(a.Point()); })},
+        {"walk", Doing("X Z", [](Driver& game, Args a) { game.Walk(a.Pair(0)); })},
+        {"place", Doing("X Y Z", [](Driver& game, Args a) { game.Place(a.Point()); })},
+        {"carve",
+         Doing("X Y Z RADIUS", [](Driver& game, Args a) { game.Carve(a.Point(), a.Number(3)); })},
+        {"focus",
+         Doing("on|off",
+               [](Driver& game, Args a) { game.SetFocus(ParseSwitch(a.Word(0), "on", "off")); })},
+        {"clock", Doing("SECONDS",
+                        [](Driver&, Args a) {
+                            Calendar::Get().Shift(
+                                a.Number(0, -LongestClockShift, LongestClockShift));
+                        })},
+        {"set",
+         Doing("KEY VALUE...", [](Driver& game, Args a) { game.Set(a.Word(0), a.Rest(1)); })},
+        {"quit", Doing("", [](Driver& game, Args) { game.Quit(); })},
+        {"ui", {"", [](Driver&, Args) { return DescribeWidgets(); }}},
+        {"world", {"", [](Driver&, Args) { return DescribeWorld(); }}},
+        {"record",
+         {"",
+          [](Driver&, Args) { return json{{"record", json::parse(SaveSystem::GetSaveBytes())}}; }}},
+        {"ground",
+         {"X Y Z",
+          [](Driver&,
+             Args a) { return json{{"solid", TheTerrain().Field().IsSolid(a.Point())}}; }}},
+        {"journal", {"", [](Driver& game, Args) { return DescribeJournal(game.TakeJournal()); }}},
+        {"stats", {"", [](Driver& game, Args) { return DescribeStats(game.TakeTickTimes()); }}},
+        {"shot", {"FILE...", TakeShot}},
+    };
+    return commands;
+}
+
+json Run(Driver& driver, const std::vector<std::string_view>& words) {
+    const auto found = words.empty() ? Commands().end() : Commands().find(words.front());
+    if (found == Commands().end()) {
+        throw DriveError(
+            fmt::format("there is no command \"{}\"", words.empty() ? "" : words.front()));
+    }
+    const std::string_view usage = found->second.Usage;
+    const size_t wanted = SplitWords(usage).size() + 1;
+    if (words.size() < wanted || (words.size() > wanted && !usage.ends_with("..."))) {
+        throw DriveError(fmt::format("usage: {} {}", words.front(), usage));
+    }
+    return found->second.Run(driver, Arguments({words.begin() + 1, words.end()}));
+}
+
+}  // namespace
+
+std::string CommandLine::Answer(std::string_view line) {
+    const std::vector<std::string_view> words = SplitWords(line);
+    json answer;
+    try {
+        answer = Run(_driver, words);
+        answer["ok"] = true;
+        _hasQuit = words.front() == "quit";
+    } catch (const std::runtime_error& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
