@@ -28,8 +28,7 @@ class Engine {
 public:
     explicit Engine(const EngineOptions& options);
 
-    // The platform's services answer here, so their callbacks always run at the same point of a
-    // tick.
+    // The platform's services answer here, always at the same point of a tick.
     Event<> OnServiceCallbacks;
 
     void Tick();

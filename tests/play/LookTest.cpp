@@ -1,3 +1,4 @@
+#include "game/bases/Outline.h"
 #include "game/events/Shell.h"
 #include "game/events/Tools.h"
 #include "game/foundation/Settings.h"
@@ -76,6 +77,40 @@ TEST_F(LookTest, TheYardIsBrightTheDepthsAreDimAndBothAreWithinBudget) {
     _game->Look(Feet() + Vec3(1, 1, 0));
     const Vec3 wall = ColorAt(_game->Draw().Frame, {0.4f, 0.6f});
     EXPECT_THAT(wall.r + wall.g + wall.b, testing::AllOf(testing::Gt(60), testing::Lt(300)));
+}
+
+TEST_F(LookTest, AnOutlineShowsInTheOpenOrThroughTheGroundAsItsModeSays) {
+    using enum Outline::Mode;
+    _options.App.Engine.Pixels = {480, 270};
+    Start();
+    _game->Place({0, 0, -3});
+    _game->Look(Vec3(0));
+    Object& barrel = World::Get().Scene().AddChild("Barrel");
+    barrel.Attach<MeshRenderer>(Model::Named("barrel"));
+    auto& outline = barrel.Attach<Outline>();
+    barrel.Wake();
+    outline.SetColor(Color::Hex(0xFF00FF));
+    outline.SetWidth(16);
+    outline.EnableOutline();
+    const auto showsAt = [&](float height) {
+        barrel.SetPosition({0, height, 0});
+        _game->Tick();
+        const Picture frame = _game->Draw().Frame;
+        int magenta = 0;
+        for (int y = 0; y < frame.Size.y; ++y) {
+            magenta += Vec3(frame.At(frame.Size.x / 2, y)) == Vec3(255, 0, 255);
+        }
+        return magenta > 0;
+    };
+    for (const auto& [mode, inTheOpen, buried] : {std::tuple{OutlineAll, true, true},
+                                                  {OutlineVisible, true, false},
+                                                  {OutlineHidden, false, true},
+                                                  {SilhouetteOnly, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        outline.SetMode(mode);
+        EXPECT_EQ(showsAt(0.3f), inTheOpen);
+        EXPECT_EQ(showsAt(-1.5f), buried);
+    }
 }
 
 TEST_F(LookTest, NothingOverflowsOverlapsOrLeavesTheScreen) {

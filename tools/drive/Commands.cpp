@@ -42,6 +42,7 @@ public:
         return finger;
     }
 
+    bool IsOn() const { return ParseSwitch(Word(0), "on", "off"); }
     Vec2 Pair(size_t first) const { return {Number(first), Number(first + 1)}; }
     Vec3 Point() const { return {Pair(0), Number(2)}; }
 
@@ -49,21 +50,28 @@ private:
     std::vector<std::string_view> _words;
 };
 
+using Args = const Arguments&;
+
 struct Command {
     // Its arguments; the last takes the rest of the line when it ends in "...".
     const char* Usage;
-    std::function<json(Driver&, const Arguments&)> Run;
+    std::function<json(Driver&, Args)> Run;
 };
+using CommandTable = std::map<std::string_view, Command>;
 
-template <class Action>
-Command Doing(const char* usage, Action action) {
-    return {usage, [action](Driver& driver, const Arguments& arguments) {
-                action(driver, arguments);
-                return json::object();
-            }};
+void ShiftCalendar(Driver&, Args arguments) {
+    Calendar::Get().Shift(arguments.Number(0, -LongestClockShift, LongestClockShift));
 }
 
-json TakeShot(Driver& driver, const Arguments& arguments) {
+json DescribeRecord(Driver&, Args) {
+    return {{"record", json::parse(SaveSystem::GetSaveBytes())}};
+}
+
+json ProbeGround(Driver&, Args arguments) {
+    return {{"solid", TheTerrain().Field().IsSolid(arguments.Point())}};
+}
+
+json TakeShot(Driver& driver, Args arguments) {
     const Driver::Shot shot = driver.Draw();
     if (!shot.Frame.SavePng(arguments.Rest(0))) {
         throw DriveError("cannot write " + arguments.Rest(0));
@@ -73,48 +81,50 @@ json TakeShot(Driver& driver, const Arguments& arguments) {
             {"drawMs", shot.DrawMs}};
 }
 
-const std::map<std::string_view, Command>& Commands() {
-    using Phase = ui::Screen::Phase;
-    using Args = const Arguments&;
-    static const std::map<std::string_view, Command> commands = {
-        {"boot", Doing("", [](Driver& game, Args) { game.Boot(); })},
-        {"wait",
-         Doing("SECONDS", [](Driver& game, Args a) { game.Wait(a.Number(0, 0, LongestWait)); })},
-        {"tap", Doing("NAME", [](Driver& game, Args a) { game.Tap(a.Word(0)); })},
-        {"down", Doing("ID X Y", [](Driver& game,
-                                    Args a) { game.Touch(Phase::Down, a.Finger(), a.Pair(1)); })},
-        {"move", Doing("ID X Y", [](Driver& game,
-                                    Args a) { game.Touch(Phase::Move, a.Finger(), a.Pair(1)); })},
-        {"up", Doing("ID", [](Driver& game, Args a) { game.Lift(a.Finger()); })},
-        {"look", Doing("X Y Z", [](Driver& game, Args a) { game.Look(a.Point()); })},
-        {"walk", Doing("X Z", [](Driver& game, Args a) { game.Walk(a.Pair(0)); })},
-        {"place", Doing("X Y Z", [](Driver& game, Args a) { game.Place(a.Point()); })},
-        {"carve",
-         Doing("X Y Z RADIUS", [](Driver& game, Args a) { game.Carve(a.Point(), a.Number(3)); })},
-        {"focus",
-         Doing("on|off",
-               [](Driver& game, Args a) { game.SetFocus(ParseSwitch(a.Word(0), "on", "off")); })},
-        {"clock", Doing("SECONDS",
-                        [](Driver&, Args a) {
-                            Calendar::Get().Shift(
-                                a.Number(0, -LongestClockShift, LongestClockShift));
-                        })},
-        {"set",
-         Doing("KEY VALUE...", [](Driver& game, Args a) { game.Set(a.Word(0), a.Rest(1)); })},
-        {"quit", Doing("", [](Driver& game, Args) { game.Quit(); })},
-        {"ui", {"", [](Driver&, Args) { return DescribeWidgets(); }}},
-        {"world", {"", [](Driver&, Args) { return DescribeWorld(); }}},
-        {"record",
-         {"",
-          [](Driver&, Args) { return json{{"record", json::parse(SaveSystem::GetSaveBytes())}}; }}},
-        {"ground",
-         {"X Y Z",
-          [](Driver&,
-             Args a) { return json{{"solid", TheTerrain().Field().IsSolid(a.Point())}}; }}},
-        {"journal", {"", [](Driver& game, Args) { return DescribeJournal(game.TakeJournal()); }}},
-        {"stats", {"", [](Driver& game, Args) { return DescribeStats(game.TakeTickTimes()); }}},
-        {"shot", {"FILE...", TakeShot}},
+void AddActions(CommandTable& commands) {
+    using enum ui::Screen::Phase;
+    const auto add = [&](const char* name, const char* usage, auto action) {
+        commands[name].Usage = usage;
+        commands[name].Run = [action](Driver& game, Args arguments) {
+            action(game, arguments);
+            return json::object();
+        };
     };
+    add("boot", "", [](Driver& game, Args) { game.Boot(); });
+    add("wait", "SECONDS", [](Driver& game, Args a) { game.Wait(a.Number(0, 0, LongestWait)); });
+    add("tap", "NAME", [](Driver& game, Args a) { game.Tap(a.Word(0)); });
+    add("down", "ID X Y", [](Driver& game, Args a) { game.Touch(Down, a.Finger(), a.Pair(1)); });
+    add("move", "ID X Y", [](Driver& game, Args a) { game.Touch(Move, a.Finger(), a.Pair(1)); });
+    add("up", "ID", [](Driver& game, Args a) { game.Lift(a.Finger()); });
+    add("look", "X Y Z", [](Driver& game, Args a) { game.Look(a.Point()); });
+    add("walk", "X Z", [](Driver& game, Args a) { game.Walk(a.Pair(0)); });
+    add("place", "X Y Z", [](Driver& game, Args a) { game.Place(a.Point()); });
+    add("carve", "X Y Z RADIUS", [](Driver& game, Args a) { game.Carve(a.Point(), a.Number(3)); });
+    add("focus", "on|off", [](Driver& game, Args a) { game.SetFocus(a.IsOn()); });
+    add("clock", "SECONDS", ShiftCalendar);
+    add("set", "KEY VALUE...", [](Driver& game, Args a) { game.Set(a.Word(0), a.Rest(1)); });
+    add("quit", "", [](Driver& game, Args) { game.Quit(); });
+}
+
+void AddQuestions(CommandTable& commands) {
+    const auto add = [&](const char* name, const char* usage, auto answer) {
+        commands[name] = {usage, answer};
+    };
+    add("ui", "", [](Driver&, Args) { return DescribeWidgets(); });
+    add("world", "", [](Driver&, Args) { return DescribeWorld(); });
+    add("record", "", DescribeRecord);
+    add("ground", "X Y Z", ProbeGround);
+    add("journal", "", [](Driver& game, Args) { return DescribeJournal(game.TakeJournal()); });
+    add("stats", "", [](Driver& game, Args) { return DescribeStats(game.TakeTickTimes()); });
+    add("shot", "FILE...", TakeShot);
+}
+
+const CommandTable& Commands() {
+    static CommandTable commands;
+    if (commands.empty()) {
+        AddActions(commands);
+        AddQuestions(commands);
+    }
     return commands;
 }
 

@@ -64,8 +64,7 @@ struct Sound {
     std::vector<Voice> Voices;
     float Tempo = 100;
     std::vector<TuneTrack> Tracks;
-    // Above 0 it is this long and loops without a seam: what rings past the end comes in at the
-    // start.
+    // Above 0 it is a loop of this length: what rings past the end comes in at the start.
     float LoopSeconds = 0;
     // Seconds between echoes, and how much of each is left.
     Vec2 Echo{0};

@@ -43,6 +43,6 @@ std::optional<RayHit> GroundCollider::Raycast(Vec3 origin, Vec3 direction, float
         return std::nullopt;
     }
     const Vec3 point = origin + direction * *distance;
-    const bool isBedrock = field.DistanceToBedrock(point) < GroundField::BedrockSkin;
-    return RayHit{isBedrock ? _bedrock.Get() : &Owner(), point, field.NormalAt(point), *distance};
+    Object* target = field.IsBedrock(point) ? _bedrock.Get() : &Owner();
+    return RayHit{target, point, field.NormalAt(point), *distance};
 }

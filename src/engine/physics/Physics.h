@@ -27,8 +27,7 @@ public:
     Physics();
     ~Physics();
 
-    // The nearest hit. The inside of the ground counts as ground; the inside of a collider does
-    // not.
+    // The nearest hit. A ray that starts in the ground hits it; one in a collider does not.
     static std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length,
                                          LayerMask layers);
     // The colliders that touch the shape. The ground is not among them: ask its field.

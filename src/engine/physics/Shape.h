@@ -33,8 +33,7 @@ struct PlacedShape {
     Bounds Reach() const;
 };
 
-// How far, and which way, one shape must move to be clear of another. Negative while they are
-// apart.
+// How far, and which way, one shape must move to clear another. Negative while they are apart.
 struct Penetration {
     Vec3 Normal{0, 1, 0};
     float Depth = -Infinity;

@@ -3,8 +3,7 @@
 #include "engine/physics/Bullet.h"
 #include "engine/terrain/Terrain.h"
 
-// Shows Bullet the terrain's triangles straight from the mesher's rows, so a dig builds no
-// collider.
+// Shows Bullet the triangles straight from the mesher's rows, so a dig builds no collider.
 class TerrainShape final : public btConcaveShape {
 public:
     explicit TerrainShape(Terrain& terrain) : _terrain(terrain) {

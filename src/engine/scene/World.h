@@ -7,8 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/TaskList.h"
 
-// A scene on its way in. It replaces the current one at the start of the tick after it is allowed
-// to.
+// A scene on its way in. Once allowed, it replaces the current one at the start of the next tick.
 class SceneLoad : public Referable {
 public:
     using Builder = std::function<void(Object& root)>;

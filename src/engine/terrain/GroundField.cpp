@@ -55,6 +55,15 @@ float GroundField::DistanceToBedrock(Vec3 point) const {
     return std::min(toWall, point.y + _depth);
 }
 
+bool GroundField::IsBedrock(Vec3 point) const {
+    constexpr float skin = 0.06f;
+    // Where two faces meet, the samples round the corner off and leave it further out.
+    const float wall = _halfWidth - WallThickness;
+    const Vec3 toFaces{wall - std::abs(point.x), point.y + _depth, wall - std::abs(point.z)};
+    const int nearFaces = (toFaces.x < CellSize) + (toFaces.y < CellSize) + (toFaces.z < CellSize);
+    return nearFaces > 1 || DistanceToBedrock(point) < skin;
+}
+
 int8_t GroundField::Edited(const Brush& brush, Vec3 point, int8_t before) const {
     const float inside =
         std::min({brush.DepthAt(point), DistanceToBedrock(point), Band}) * StepsPerMetre;

@@ -58,8 +58,6 @@ public:
     static constexpr float StepsPerMetre = 127 / Band;
     // Of bedrock, between what can be dug and the edge of the plot's chunks.
     static constexpr float WallThickness = 0.75f;
-    // Surface this near to the bedrock is the bedrock's own.
-    static constexpr float BedrockSkin = 0.06f;
 
     GroundField(int chunksAcross, float depth);
 
@@ -71,6 +69,8 @@ public:
     bool IsSolid(Vec3 point) const { return DistanceAt(point) < 0; }
     // How far the point is from the plot's walls and floor; negative within the bedrock.
     float DistanceToBedrock(Vec3 point) const;
+    // Whether a point of the surface belongs to the bedrock.
+    bool IsBedrock(Vec3 point) const;
     uint8_t LayerAt(Int3 sample) const;
 
     // The distance along the ray; 0 when it starts inside the ground.

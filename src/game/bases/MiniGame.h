@@ -42,8 +42,7 @@ protected:
     virtual void OnExitButtonClicked() {}
     virtual void ActivateInteractionCollider();
 
-    // The templates of the window and the sounds. A station that has none leaves them returning
-    // null.
+    // The templates of the window and the sounds; null for a station that has none.
     virtual MiniGameUI* BuildUI(ui::Canvas&) { return nullptr; }
     virtual MiniGameSoundSystem* BuildSounds(Object&) { return nullptr; }
 

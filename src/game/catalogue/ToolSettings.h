@@ -4,8 +4,7 @@
 #include "game/catalogue/Boosts.h"
 #include "game/common/ToolTypes.h"
 
-// One model of a tool. Each table has an entry a level; one that is not listed is spread over its
-// range.
+// One model of a tool. A table has an entry a level; if left out, it is spread over its range.
 struct ToolSettingsSO {
     ::BrushType BrushType = ::BrushType::Sphere;
     ::ActionType ActionType = ::ActionType::Dig;

@@ -2,8 +2,7 @@
 
 #include "engine/core/Math.h"
 
-// What lower folders need to ask of higher ones. The class that has the answer derives from the
-// role.
+// What lower folders need to ask of higher ones. Whoever has the answer derives from the role.
 
 template <class T>
 class Role {

@@ -27,8 +27,8 @@ public:
     static AdsData& Ads() { return Data().Ads; }
     static SettingsData& Settings() { return Data().Settings; }
 
-    // Writes the record and the ground together. False when the write failed; it is then tried
-    // again.
+    // Writes the record and the ground together. On failure it returns false, and tries again
+    // later.
     static bool Save(bool showMessageAboutSave) { return Self().Write(showMessageAboutSave); }
     static std::string GetSaveBytes() { return Data().ToJson(); }
 

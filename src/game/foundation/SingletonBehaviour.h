@@ -2,8 +2,7 @@
 
 #include "engine/scene/World.h"
 
-// Base of a manager that exists once. The first to wake is the one; a later one destroys its
-// object.
+// Base of a manager that exists once. The first to wake stays; a later one destroys its object.
 template <class T>
 class SingletonBehaviour : public Component {
 public:

@@ -29,8 +29,7 @@ Vertex Dress(const GroundField& field, Vec3 point) {
     const Int3 cell = field.SampleBelow(point);
     GridBox{cell, cell + 1}.Each(
         [&](Int3 sample) { layer = std::max(layer, field.LayerAt(sample)); });
-    const bool isBedrock =
-        field.DistanceToBedrock(point) < GroundField::BedrockSkin && point.y < -0.3f;
+    const bool isBedrock = field.IsBedrock(point) && point.y < -0.3f;
     const Vec3 normal = field.NormalAt(point);
     return {point + normal * Lump(point),
             ToSnorm(normal),

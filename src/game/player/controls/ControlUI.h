@@ -22,8 +22,7 @@ struct CursorSettingsSO {
 };
 FIELDS(CursorSettingsSO, Data);
 
-// The panel of touch controls: both sticks, the jump button, and the cursor that says what is in
-// view.
+// The touch controls: both sticks, the jump button, and the cursor that says what is in view.
 class ControlUI final : public Component {
 public:
     static ControlUI& Build(ui::Node& controls, ui::Node& hud);

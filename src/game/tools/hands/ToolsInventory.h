@@ -3,8 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/tools/hands/ToolHandler.h"
 
-// The player's hand: it holds exactly one kind of thing, drawn over the world by a camera of its
-// own.
+// The player's hand: it holds exactly one kind of thing, drawn over the world by its own camera.
 class ToolsInventory final : public Component {
 public:
     static ToolsInventory& Build(Object& camera);

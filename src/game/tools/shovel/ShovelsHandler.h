@@ -37,8 +37,7 @@ private:
     Ref<Animator> _animator;
 };
 
-// The shovel: one swing a tap, or swing after swing with auto-dig. Every location starts with it in
-// hand.
+// The shovel: one swing a tap, or swing after swing with auto-dig. It is in hand at every load.
 class ShovelsHandler final : public ToolHandler {
 public:
     ShovelsHandler() : ToolHandler(HandObjectsTypes::Shovel) { _isActive = true; }

@@ -3,8 +3,7 @@
 #include "game/bases/Prompt.h"
 #include "game/player/controls/Joystick.h"
 
-// The interaction button. A finger on it can also look around, and only presses it by lifting
-// nearby.
+// The interaction button. A finger on it also looks around, and presses it by lifting nearby.
 class InteractionView final : public Component {
 public:
     static InteractionView& Build(ui::Node& controls, Joystick& lookPad);
