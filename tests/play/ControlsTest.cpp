@@ -122,3 +122,17 @@ TEST_F(ControlsTest, ANearBlastShakesTheViewAndPushesWithoutLifting) {
     ThePlayer().Push(Feet() + Vec3(0, -10, -1), 30);
     EXPECT_EQ(ThePlayer().Character().Velocity().y, 1);
 }
+
+TEST_F(ControlsTest, ASwipeThatBeginsDuringADigTapStillTurnsTheView) {
+    Start();
+    const float before = ThePlayer().GetPose().Heading;
+    _game->Touch(Phase::Down, 1, PixelOf("InteractionView"));
+    _game->Touch(Phase::Down, 2, {700, 300});
+    _game->Lift(1);
+    for (int tick = 1; tick <= 20; ++tick) {
+        _game->Touch(Phase::Move, 2, {700 + tick * 8, 300});
+        _game->Tick();
+    }
+    _game->Wait(0.5);
+    EXPECT_NEAR(DeltaDegrees(before, ThePlayer().GetPose().Heading), 37, 2);
+}

@@ -67,6 +67,32 @@ TEST_F(RopeTest, TheRopeCanBeTakenByLookingAtIt) {
     EXPECT_EQ(_rides.Times, 1);
 }
 
+TEST_F(RopeTest, TheRopeCannotBeTakenThroughTheGround) {
+    Start();
+    DescendShaft(8);
+    _game->Carve({0, -4, -4}, 1.5f);
+    _game->Place({0, -5.4f, -3.6f});
+    _game->Wait(1);
+    _game->Look({0.15f, -3.5f, 0.15f});
+    _game->Wait(0.5);
+    EXPECT_EQ(CurrentInteraction(), InteractionTypes::Dig);
+}
+
+TEST_F(RopeTest, TheButtonStaysAwayAfterARideToTheTop) {
+    Start();
+    DescendShaft(5);
+    Heard finishes{events::RopeMiniGame::OnFinishRope};
+    _game->Tap("ExitRopeButton._button");
+    for (int tick = 0; tick < 600 && finishes.Times == 0; ++tick) {
+        _game->Tick();
+    }
+    ASSERT_EQ(finishes.Times, 1);
+    for (int tick = 0; tick < 30; ++tick) {
+        ASSERT_FALSE(IsShown("ExitRopeButton._button"));
+        _game->Tick();
+    }
+}
+
 TEST_F(RopeTest, TheButtonComesBackAfterAStationBelowGround) {
     Start();
     DescendShaft(5);

@@ -15,6 +15,11 @@ TEST_F(SoundTest, StepsSoundLikeWhatIsUnderfoot) {
     EXPECT_THAT(SoundsPlayed(), Contains(StartsWith("step_stone")));
     _game->Walk({0, 0});
     EXPECT_THAT(SoundsPlayed(), Contains(StartsWith("step_grass")));
+    _game->Carve({0, 0, 0}, 5);
+    _game->Wait(2);
+    _game->Walk({2, 0});
+    _game->Walk({-2, 0});
+    EXPECT_THAT(SoundsPlayed(), Contains(StartsWith("step_dirt")));
     Travel(SceneNames::Game02);
     _game->Walk({0, 0});
     EXPECT_THAT(SoundsPlayed(), Contains(StartsWith("step_snow")));

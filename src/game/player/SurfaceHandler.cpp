@@ -1,6 +1,7 @@
 #include "game/player/SurfaceHandler.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
 #include "game/events/Player.h"
 
 namespace {
@@ -19,6 +20,12 @@ SurfaceType DefaultSurfaceOf(SceneNames scene) {
 }
 
 }  // namespace
+
+void Surface::Build(Object& zone, const Shape& shape, SurfaceType type) {
+    zone.SetLayer(Layer::Zone);
+    zone.Attach<Collider>(shape, Collider::Kind::Passable);
+    zone.Attach<Surface>(type);
+}
 
 void SurfaceHandler::Build(Object& player, SceneNames scene) {
     Object& feet = player.AddChild("Feet");

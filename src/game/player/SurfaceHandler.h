@@ -10,6 +10,9 @@
 // Marks the collider of its object as something that sounds its own way underfoot.
 class Surface final : public Component {
 public:
+    // Makes the object such a zone.
+    static void Build(Object& zone, const Shape& shape, SurfaceType type);
+
     explicit Surface(SurfaceType type) : Type(type) {}
 
     const SurfaceType Type;

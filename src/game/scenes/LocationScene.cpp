@@ -83,6 +83,11 @@ private:
         _ground = earth.Attach<Ground>(Yard::PlotChunksAcross, Yard::PlotDepth);
         earth.Attach<GroundCollider>(*_ground, bedrock);
         _groundView = earth.Attach<GroundView>(*_ground, *_location.Ground);
+
+        Bounds belowTurf = Yard::Reachable();
+        belowTurf.Max.y = -0.4f;
+        Surface::Build(_scene.AddChild("Dirt"), Shape::Box(belowTurf.Size(), belowTurf.Center()),
+                       SurfaceType::Dirt);
     }
 
     void AddScenery() {

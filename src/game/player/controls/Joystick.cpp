@@ -1,10 +1,17 @@
 #include "game/player/controls/Joystick.h"
 
 void Joystick::OnEnable() {
-    Listen(_area->OnDown, &Joystick::OnPointerDown);
+    Listen(_area->OnDown, &Joystick::OnOwnPointerDown);
     Listen(_area->OnDrag, &Joystick::OnDrag);
     Listen(_area->OnUp, &Joystick::OnPointerUp);
     Listen(_area->OnLost, &Joystick::OnPointerUp);
+}
+
+void Joystick::OnOwnPointerDown(const ui::Touch& touch) {
+    if (!std::exchange(_isOwnFinger, true)) {
+        _finger.reset();
+        OnPointerDown(touch);
+    }
 }
 
 void Joystick::OnPointerDown(const ui::Touch& touch) {
@@ -34,6 +41,7 @@ void Joystick::OnPointerUp(const ui::Touch& touch) {
 }
 
 void Joystick::Release() {
+    _isOwnFinger = false;
     _finger.reset();
     _input = Vec2(0);
     _handle->SetOffset(Vec2(0));

@@ -28,7 +28,8 @@ public:
     float Vertical() const { return SnapY ? Snapped(1) : _input.y; }
     float Radius() const { return _background->Size().x / 2; }
 
-    // Public, so that a button lying over the stick can pass its finger on.
+    // For a button lying over the stick to pass its finger on. That one gives way to a finger on
+    // the stick itself.
     void OnPointerDown(const ui::Touch& touch);
     void OnDrag(const ui::Touch& touch);
     void OnPointerUp(const ui::Touch& touch);
@@ -53,9 +54,11 @@ private:
     Vec2 PointOf(const ui::Touch& touch) const {
         return _background->ParentNode()->ToLocal(touch.Position);
     }
+    void OnOwnPointerDown(const ui::Touch& touch);
     float Snapped(int axis) const;
 
     std::optional<int> _finger;
+    bool _isOwnFinger = false;
 };
 
 using FixedJoystick = Joystick;

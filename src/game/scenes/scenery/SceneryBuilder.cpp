@@ -39,10 +39,7 @@ void AddFittings(Object& parent, const Prop& prop) {
         }
     }
     if (prop.Surface) {
-        Object& zone = AddAt(parent, prop, "Surface");
-        zone.SetLayer(Layer::Zone);
-        zone.Attach<Collider>(Shape::Box(prop.SurfaceSize), Collider::Kind::Passable);
-        zone.Attach<Surface>(*prop.Surface);
+        Surface::Build(AddAt(parent, prop, "Surface"), Shape::Box(prop.SurfaceSize), *prop.Surface);
     }
     if (prop.Sign) {
         const TextStyle style{

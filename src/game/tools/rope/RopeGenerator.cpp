@@ -34,7 +34,13 @@ void RopeGenerator::OnEnable() {
            [this](PortalTypes end) { _isUsingPortal |= end == PortalTypes::Underground; });
     // The body waits below during a ride, and if it falls meanwhile the rope must hold still.
     Listen(events::RopeMiniGame::OnStartRope, [this] { _isRiding = true; });
-    Listen(events::RopeMiniGame::OnFinishRope, [this] { _isRiding = false; });
+    Listen(events::RopeMiniGame::OnFinishRope, [this] {
+        _isRiding = false;
+        // At once, or the button for another ride would show until the next step.
+        if (IsPlayerAboveLine()) {
+            ClearSpline();
+        }
+    });
 }
 
 void RopeGenerator::OnLoadSave(SaveData& data) {
@@ -90,13 +96,15 @@ void RopeGenerator::UpdateRopeMaterial() {
 
 Routine RopeGenerator::RopeGeneratorRoutine() {
     while (true) {
-        if (_player->Position().y > Tuning().DistanceToSpawnRope) {
-            ClearSpline();
-        } else if (!_isRiding) {
-            Record(_player->Position());
+        if (!_isRiding) {
+            IsPlayerAboveLine() ? ClearSpline() : Record(_player->Position());
         }
         co_await Seconds(RecordingCooldown);
     }
+}
+
+bool RopeGenerator::IsPlayerAboveLine() const {
+    return _player->Position().y > Tuning().DistanceToSpawnRope;
 }
 
 void RopeGenerator::Record(Vec3 position) {

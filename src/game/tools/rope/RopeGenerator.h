@@ -45,6 +45,7 @@ private:
     void UpdateRopeMaterial();
 
     Routine RopeGeneratorRoutine();
+    bool IsPlayerAboveLine() const;
     void Record(Vec3 position);
     bool ShouldSpawnPoint(Vec3 delta) const;
     void AddPoint(Vec3 newPoint);

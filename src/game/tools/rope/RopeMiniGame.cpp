@@ -119,8 +119,8 @@ void RopeMiniGame::MoveCamera(float turn) {
 }
 
 void RopeMiniGame::FinishAt(Vec3 point) {
-    FinishMiniGame(false, SoundTail);
     _player->SetPosition(point + Axis::Up);
+    FinishMiniGame(false, SoundTail);
     // The player goes on looking the way the ride went, and no longer at their feet.
     _player->SetYaw(_look.y);
     _player->ClearControlPitchInput();

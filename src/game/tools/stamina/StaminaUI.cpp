@@ -1,14 +1,12 @@
 #include "game/tools/stamina/StaminaUI.h"
 
-#include "game/bases/HudHider.h"
 #include "game/common/GlobalFunctions.h"
 #include "game/events/Foundation.h"
 #include "game/events/Tools.h"
 #include "game/widgets/Pieces.h"
 
 void StaminaUI::BuildToolBars(ui::Node& hud) {
-    auto& group = hud.Put<ui::Group>("", ui::At(ui::Anchor::Top, {-110, -152}, {300, 52}));
-    group.Attach<HudHider>(group);
+    auto& group = hud.Put("", ui::At(ui::Anchor::Top, {-110, -152}, {300, 52}));
     BuildToolBar(group, "DrillStaminaUI", StaminaLine::Drill, HandObjectsTypes::Drill, Theme::Green,
                  "icon_battery");
     BuildToolBar(group, "HooverStaminaUI", StaminaLine::Hoover, HandObjectsTypes::Hoover,

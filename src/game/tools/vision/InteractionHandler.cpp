@@ -54,8 +54,10 @@ void InteractionHandler::OnEnable() {
         _reactivation.Stop();
         _isActive = false;
     });
-    Listen(events::MiniGame::OnExitMiniGame,
-           [this] { _reactivation = After(ReactivationDelay, [this] { _isActive = true; }); });
+    Listen(events::MiniGame::OnExitMiniGame, [this] {
+        SetInteractionType(InteractionTypes::Empty);
+        _reactivation = After(ReactivationDelay, [this] { _isActive = true; });
+    });
     ListenToTutorial();
 }
 

@@ -90,10 +90,7 @@ void InteractionView::OnEnable() {
     Listen(_button->OnUp, &InteractionView::OnPointerUp);
     Listen(_button->OnLost, &InteractionView::OnPointerLost);
     Listen(events::MiniGame::OnStartMiniGame, [this] { _button->SetShown(false); });
-    Listen(events::MiniGame::OnExitMiniGame, [this] {
-        _button->SetShown(true);
-        SetInteractionView({});
-    });
+    Listen(events::MiniGame::OnExitMiniGame, [this] { _button->SetShown(true); });
 }
 
 void InteractionView::SetInteractionView(const Prompt& prompt) {

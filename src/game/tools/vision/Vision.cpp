@@ -88,7 +88,8 @@ void Vision::Cast(const VisionData& ray) {
     if (ray.Type == VisionTypes::Dig) {
         OnDigRay(seen);
     } else if (ray.Type == VisionTypes::MiniGame) {
-        OnStationRay(seen);
+        // The ground stops this ray too, or the rope could be taken through a wall.
+        OnStationRay(seen && seen->GetLayer() != Layer::Ground ? seen : nullptr);
     } else {
         _currentVisionPos = hit ? hit->Point : origin + forward * ray.Length;
         _currentVisionNormal = hit ? hit->Normal : _currentVisionNormal;
