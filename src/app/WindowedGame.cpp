@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/DesktopInput.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -95,10 +96,13 @@ private:
             _input.ReleaseKeys();
             _app.SetFocus(change == SDL_WINDOWEVENT_FOCUS_GAINED);
         }
-        _isMinimized =
-            change == SDL_WINDOWEVENT_MINIMIZED ||
-            (_isMinimized && change != SDL_WINDOWEVENT_RESTORED &&
-             change != SDL_WINDOWEVENT_MAXIMIZED && change != SDL_WINDOWEVENT_FOCUS_GAINED);
+        if (change == SDL_WINDOWEVENT_MINIMIZED) {
+            _isMinimized = true;
+            events::Application::OnPause.Raise();
+        } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+                   change == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            _isMinimized = false;
+        }
     }
 
     GlWindow _window{GlWindow::Kind::OnScreen, "Trovenna", {1280, 720}};

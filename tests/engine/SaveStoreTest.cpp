@@ -75,6 +75,20 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAsideAndTheBackupTakesItsPlace) {
     EXPECT_GT(recoveries, 100);
 }
 
+TEST_F(SaveStoreTest, ADamagedLogLeftByAKillLosesNothing) {
+    TemporaryFolder killed;
+    {
+        SaveStore store(_folder.Path());
+        Write(store, 'a');
+        Write(store, 'b');
+        std::filesystem::copy(_path, killed.Path());
+        std::string log = *ReadFile(_path + "-wal");
+        log[100] ^= 1;
+        std::ofstream(killed.Path() + "/save.db-wal", std::ios::binary) << log;
+    }
+    EXPECT_EQ(VersionIn(SaveStore(killed.Path())), 'b');
+}
+
 TEST_F(SaveStoreTest, WithoutAGoodBackupItStartsFreshAndKeepsBothFiles) {
     std::ofstream(_path) << "not a save";
     std::ofstream(_folder.Path() + "/save.backup.db") << "nor is this";

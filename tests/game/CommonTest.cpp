@@ -65,6 +65,8 @@ TEST(Helpers, ArcsTurnsAndSetUps) {
     Extensions::With(
         object, [](Object& subject) { subject.Name += "b"; }, [] { return false; });
     EXPECT_EQ(object.Name, "a");
+    EXPECT_EQ(Extensions::With(std::string("a"), [](std::string& text) { text += "b"; }), "ab");
+    EXPECT_EQ(Extensions::With(1, [](int& number) { ++number; }), 1);
 }
 
 TEST_F(RoutinesTest, PopsPeakAndEndOnTheirRestScale) {

@@ -37,9 +37,9 @@ TEST_F(RecordsTest, WhatIsMissingWrongOrOutOfRangeIsMadeSound) {
     EXPECT_EQ(logged.Times, 4);
     EXPECT_EQ(std::tuple(data.Stamina, data.DrillStamina, data.RadarStamina), std::tuple(1, 1, 1));
     EXPECT_EQ(std::pair(data.Location.Scene, data.Location.PositionY),
-              std::pair(SceneNames::Game, -3.0f));
+              std::pair(SceneNames::Game, 0.0f));
     EXPECT_EQ(std::pair(data.Settings.Quality, data.Settings.SensivityLevel),
-              std::pair(QualityTypes::Low, 10));
+              std::pair(QualityTypes::Low, 9));
     EXPECT_EQ(std::pair(data.Resources.Money(), data.Resources.HardCurrency()),
               std::pair(INT_MAX, 0));
     EXPECT_TRUE(data.Resources.Collectables.empty());

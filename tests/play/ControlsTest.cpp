@@ -49,8 +49,8 @@ TEST_F(ControlsTest, ASwipeTurnsTheViewByTheSavedSensitivity) {
     Heard rotations(events::FirstPersonCharacterLookInput::OnRotate);
     EXPECT_NEAR(TurnOfSwipe(), 150, 1);
     EXPECT_GT(rotations.Times, 0);
-    Start(R"("Settings": {"SensivityLevel": 10})");
-    EXPECT_NEAR(TurnOfSwipe(), 150 * 1.6f, 1);
+    Start(R"("Settings": {"SensivityLevel": 9})");
+    EXPECT_NEAR(TurnOfSwipe(), 150 * 1.48f, 1);
     _game->Look(Feet() + Vec3(0, 100, 0.1f));
     EXPECT_NEAR(ThePlayer().Character().CameraPitch(), -80, 0.2f);
 }

@@ -165,6 +165,26 @@ TEST_F(SavingTest, ADamagedSaveGivesWayToTheBackupAndThePlayerIsTold) {
     EXPECT_THAT(TextOf("SaveNotice._noticeText"), testing::HasSubstr("backup"));
 }
 
+TEST_F(SavingTest, ASoundFileWithANonsenseRecordIsKeptAsideToo) {
+    Start(R"("Resources": {"Resources": {"0": 40}})");
+    for (const bool isBackupSpoiltToo : {false, true}) {
+        Stop();
+        {
+            SaveStore store(_folder.Path());
+            store.Stage(SaveSystem::FileName, "{\"Resour");
+            store.Commit();
+            if (isBackupSpoiltToo) {
+                store.KeepBackup();
+            }
+        }
+        Start();
+        EXPECT_EQ(Record().Resources.Money(), isBackupSpoiltToo ? 0 : 40);
+        EXPECT_TRUE(IsShown("SaveNotice._noticeText"));
+    }
+    EXPECT_TRUE(ReadFile(_folder.Path() + "/save.db.damaged-1"));
+    EXPECT_TRUE(ReadFile(_folder.Path() + "/save.backup.db.damaged-1"));
+}
+
 TEST_F(SavingTest, NoSaveTouchesASceneThatIsReleasedOrStillBeingRestored) {
     Start();
     DescendShaft(10);

@@ -26,14 +26,19 @@ T Require(std::optional<T> value, const std::string& complaint) {
 }
 
 void Drive(const DriverOptions& options) {
-    Driver driver(options);
-    CommandLine commands(driver);
+    std::optional<Driver> driver(options);
+    CommandLine commands(*driver);
     std::string line;
-    while (!commands.HasQuit() && std::getline(std::cin, line)) {
-        std::cout << commands.Answer(line) << std::endl;
+    while (driver && std::getline(std::cin, line)) {
+        const std::string answer = commands.Answer(line);
+        // Before the answer, so that whoever reads it may start again on the same folder.
+        if (commands.HasQuit()) {
+            driver.reset();
+        }
+        std::cout << answer << std::endl;
     }
-    if (!commands.HasQuit()) {
-        driver.Quit();
+    if (driver) {
+        driver->Quit();
     }
 }
 

@@ -6,6 +6,8 @@
 namespace events::Application {
 
 inline Event<bool> OnFocusChanged;
+// No tick will come for a while, and perhaps never again.
+inline Event<> OnPause;
 inline Event<> OnQuit;
 
 }  // namespace events::Application

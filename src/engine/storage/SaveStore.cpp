@@ -56,10 +56,26 @@ SaveStore::SaveStore(const std::string& folder)
     if (!fs::exists(_path) || !IsSound(_path)) {
         Repair();
     }
+    Open();
+}
+
+void SaveStore::Open() {
     _database = std::make_unique<Database>(_path);
-    // A commit then costs one append and one sync, and is on the disk when it returns.
+    // A commit is on the disk when it returns.
     _database->Run("PRAGMA journal_mode = WAL");
     _database->Run("PRAGMA synchronous = FULL");
+    // It goes on into the file at once, since SQLite drops a damaged log without a word.
+    _database->Run("PRAGMA wal_autocheckpoint = 1");
+}
+
+void SaveStore::Reject() {
+    _database.reset();
+    _staged.clear();
+    if (_recovery == Recovery::FromBackup) {
+        MoveAside(_backupPath);
+    }
+    Repair();
+    Open();
 }
 
 void SaveStore::Repair() {

@@ -21,6 +21,8 @@ public:
     explicit SaveStore(const std::string& folder);
 
     Recovery RecoveryAtStart() const { return _recovery; }
+    // For a file that is sound but holds nonsense: it is treated as one that cannot be read.
+    void Reject();
 
     std::optional<std::string> Load(const std::string& key) const;
     void Each(const std::string& prefix,
@@ -38,6 +40,7 @@ public:
     void RefuseWrites(bool isRefusing);
 
 private:
+    void Open();
     void Repair();
     void MoveAside(const std::string& path) const;
     bool CopyInto(Database& source, const std::string& path) const;

@@ -9,7 +9,7 @@ namespace Extensions {
 
 // `when` is a bool, or something that returns one.
 template <class T, class Apply, class When = bool>
-T& With(T& self, Apply&& apply, When&& when = true) {
+T With(T&& self, Apply&& apply, When&& when = true) {
     bool isWanted = false;
     if constexpr (std::invocable<When>) {
         isWanted = when();
@@ -22,11 +22,11 @@ T& With(T& self, Apply&& apply, When&& when = true) {
     }
     if (isWanted) {
         // A plain value is handed over as a copy, so only objects are changed.
-        std::conditional_t<std::is_copy_constructible_v<T>, std::remove_const_t<T>, T&> subject =
-            self;
+        using Value = std::remove_cvref_t<T>;
+        std::conditional_t<std::is_scalar_v<Value>, Value, T&> subject = self;
         apply(subject);
     }
-    return self;
+    return std::forward<T>(self);
 }
 
 }  // namespace Extensions

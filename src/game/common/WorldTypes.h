@@ -8,6 +8,7 @@
 NAMED_ENUM(SceneNames, Game, Game02, Game03, Game04, Game05, Game06, Game07);
 NAMED_ENUM(ResourceTypes, Money, HardCurrency);
 NAMED_ENUM(QualityTypes, Low, Middle, High);
+NAMED_ENUM(ConfirmationTypes, Exit, Stuck);
 NAMED_ENUM(Languages, Russian, German, English, Spanish, Turkish, Portuguese, French, Polish,
            Italian, Romanian, Indonesian, Chinese, Korean, Japanese);
 

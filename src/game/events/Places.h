@@ -60,6 +60,11 @@ inline Event<OutsideDecorTypes, int> OnChangeActiveSkin;
 inline Event<ResourceTypes> OnNotEnoughCurrency;
 }  // namespace OutsideDecorMiniGameUI
 
+namespace OutsideDecorUIOptionButton {
+inline Event<int> OnOptionButtonClicked;
+inline Event<int> OnBuyButtonClicked;
+}  // namespace OutsideDecorUIOptionButton
+
 namespace PlantsHolder {
 // Every tick, with the seconds of effect left.
 inline Event<PlantTypes, float> OnUpdateConsumeTimer;

@@ -3,6 +3,7 @@
 // The consent panel, the loading screen, the HUD and the pause menu.
 
 #include "engine/core/Event.h"
+#include "game/common/WorldTypes.h"
 
 namespace events {
 
@@ -18,6 +19,10 @@ inline Event<> OnReadyToTransiteScene;
 namespace GameUI {
 inline Event<> OnPauseClick;
 }  // namespace GameUI
+
+namespace ConfirmationWindow {
+inline Event<ConfirmationTypes> OnShowConfirmationWindow;
+}  // namespace ConfirmationWindow
 
 namespace PauseUI {
 inline Event<> OnEnterPauseUI;

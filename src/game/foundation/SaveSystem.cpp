@@ -41,6 +41,7 @@ void SaveSystem::OnEnable() {
         _isLocationLive = false;
     });
     Listen(events::Application::OnQuit, &SaveSystem::SaveOnLeaving);
+    Listen(events::Application::OnPause, &SaveSystem::SaveOnLeaving);
     Listen(events::Application::OnFocusChanged, [this](bool hasFocus) {
         if (!hasFocus) {
             SaveOnLeaving();
@@ -49,7 +50,12 @@ void SaveSystem::OnEnable() {
 }
 
 void SaveSystem::Load() {
-    const std::optional<std::string> stored = SaveStore::Get().Load(FileName);
+    SaveStore& store = SaveStore::Get();
+    std::optional<std::string> stored = store.Load(FileName);
+    while (stored && !SaveData::IsRecord(*stored)) {
+        store.Reject();
+        stored = store.Load(FileName);
+    }
     _data = stored ? SaveData::FromJson(*stored) : SaveData();
 }
 

@@ -10,6 +10,8 @@
 struct ChestCell {
     bool IsFree = true;
     CollectableRarity Type = CollectableRarity::Default;
+
+    void AfterRead(const JsonIn&) { Type = std::min(Type, CollectableRarity::Epic); }
 };
 FIELDS(ChestCell, IsFree, Type);
 

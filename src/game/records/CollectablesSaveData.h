@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/records/Basics.h"
 
 // An item that lies in a location, buried or free.
@@ -57,5 +59,13 @@ struct CollectablesAlbumSaveData {
 
     bool IsRewardReceived(SceneNames scene) const { return ValueOr(RewardReceived, scene); }
     void ReceiveReward(SceneNames scene) { RewardReceived[scene] = true; }
+
+    void AfterRead(const JsonIn&) {
+        for (const int number : std::exchange(Collected, {})) {
+            if (number >= 0) {
+                Add(number);
+            }
+        }
+    }
 };
 FIELDS(CollectablesAlbumSaveData, Collected, RewardReceived);

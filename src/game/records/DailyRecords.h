@@ -29,6 +29,8 @@ struct TaskRewardData {
     void SetRewardCoefficient(int coefficient) {
         RewardTimer = RoundToInt(static_cast<double>(RewardTimer) * coefficient);
     }
+
+    void AfterRead(const JsonIn&) { RewardTimer = std::max(RewardTimer, 0); }
 };
 FIELDS(TaskRewardData, Type, Value, RewardTimer, RewardReceived);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/assets/JsonIn.h"
 #include "game/common/GlobalConstants.h"
 #include "game/records/Basics.h"
 
@@ -21,6 +22,15 @@ struct PlayerLocationData {
 
     // Zero means the location's own starting point.
     Vec3 Position() const { return {PositionX, PositionY, PositionZ}; }
+
+    // A place in a location that does not exist means nothing in the one that stands in for it.
+    void AfterRead(const JsonIn& in) {
+        in.EachMember([this](const std::string& name, const JsonIn& value) {
+            if (name == "Scene" && (!value.IsNumber() || value.AsNumber() != IndexOf(Scene))) {
+                *this = {};
+            }
+        });
+    }
 };
 FIELDS(PlayerLocationData, Scene, PositionX, PositionY, PositionZ, CharacterRotationX,
        CharacterRotationY, CharacterRotationZ, CameraRotationX, CameraRotationY, CameraRotationZ,
@@ -36,6 +46,8 @@ struct LocationSaveData {
     bool IsLocationOpen(SceneNames scene) const { return ValueOr(Locations, scene); }
     void OpenLocation(SceneNames scene) { Locations[scene] = true; }
     void AddLocationRewarded(SceneNames scene) { Increment(LocationsRewarded[scene]); }
+
+    void AfterRead(const JsonIn&) { OpenLocation(SceneNames::Game); }
 };
 FIELDS(LocationSaveData, Locations, LocationsRewarded);
 

@@ -16,6 +16,14 @@ struct AdsData {
     int InfiniteHooverStaminaTimer = 0;
     int InfiniteBackpackTimer = 0;
     int InfiniteRadarStaminaTimer = 0;
+
+    void AfterRead(const JsonIn&) {
+        for (int* timer :
+             {&InfiniteStaminaTimer, &InfiniteDrillStaminaTimer, &ExtraShovelTimer,
+              &InfiniteHooverStaminaTimer, &InfiniteBackpackTimer, &InfiniteRadarStaminaTimer}) {
+            *timer = std::max(*timer, 0);
+        }
+    }
 };
 FIELDS(AdsData, IsAdsEnabled, InfiniteStaminaTimer, InfiniteDrillStaminaTimer, ExtraShovelTimer,
        X2BackpackEnabled, InfiniteHooverStaminaTimer, InfiniteBackpackTimer,

@@ -12,6 +12,11 @@ FIELDS(SaveData, Location, Resources, Shop, Ads, IAP, Settings, Tutorial, Collec
        PlantSeedTutorialCompleted, PlantTutorialCompleted, IsUpgradesAndLevelsRecalculated,
        RadarIsActive, RadarStamina, RadarIsOpen, RadarTutorialCompleted, DrillingRig, CloudSave);
 
+bool SaveData::IsRecord(std::string_view text) {
+    const JsonDocument document("The saved record", text, Strictness::Lenient);
+    return document.IsValid() && document.Root().IsObject();
+}
+
 SaveData SaveData::FromJson(std::string_view text) {
     SaveData data;
     Read(JsonDocument("The saved record", text, Strictness::Lenient).Root(), data);

@@ -70,6 +70,8 @@ struct SaveData {
     DrillingRigSceneSaveData DrillingRig;
     CloudSaveData CloudSave;
 
+    // False when there is nothing to be read from the text at all.
+    static bool IsRecord(std::string_view text);
     // What is missing or wrong in the text keeps its fresh value.
     static SaveData FromJson(std::string_view text);
     std::string ToJson() const;

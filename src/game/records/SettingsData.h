@@ -3,7 +3,7 @@
 #include "game/records/Basics.h"
 
 struct SettingsData {
-    static constexpr int MaxSensivityLevel = 10;
+    static constexpr int MaxSensivityLevel = 9;
 
     bool Sound = true;
     bool Vibrate = true;
@@ -20,7 +20,7 @@ struct SettingsData {
     bool operator==(const SettingsData&) const = default;
 
     void AfterRead(const JsonIn&) {
-        SensivityLevel = std::clamp(SensivityLevel, 0, MaxSensivityLevel);
+        SensivityLevel = std::clamp(SensivityLevel, 1, MaxSensivityLevel);
     }
 };
 FIELDS(SettingsData, Sound, Vibrate, Joystick, Quality, RateDone, SensivityLevel, AutoAim, Music);

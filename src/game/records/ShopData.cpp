@@ -88,8 +88,7 @@ ShopCategoryData* ShopData::GetData(ShopCategories category) {
             return &Hoovers;
         case ShopCategories::Backpacks:
             return &Backpacks;
-        case ShopCategories::Lamps:
-            return &Hats;
+
         case ShopCategories::Ropes:
             return &Ropes;
         case ShopCategories::Radar:
@@ -115,7 +114,7 @@ ShopConsumableData* ShopData::GetConsumableData(ShopCategories category) {
 }
 
 void ShopData::OpenGood(ShopCategories category, int modelNumber) {
-    if (ShopCategoryData* models = GetData(category)) {
+    if (ShopCategoryData* models = category == ShopCategories::Lamps ? &Hats : GetData(category)) {
         models->SetIsOpenForModel(modelNumber, true);
     }
 }

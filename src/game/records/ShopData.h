@@ -66,7 +66,8 @@ struct ShopData {
     int FreeUpgradesCoupon = 0;
     ShopCategoryData Radar = ShopCategoryData::WithFirstModel();
 
-    // Null for a category that has no record of that kind. `Lamps` has both: hats, and lamps.
+    // Null for a category that has no record of that kind. `Lamps` is a consumable, though the shop
+    // opens hats under it too.
     ShopCategoryData* GetData(ShopCategories category);
     ShopConsumableData* GetConsumableData(ShopCategories category);
     ShopCategoryData& GetDataHat() { return Hats; }
@@ -79,6 +80,7 @@ struct ShopData {
     void SpendCoupon() { FreeUpgradesCoupon = std::max(FreeUpgradesCoupon, 1) - 1; }
 
     void TryToRecalculateUpgrades();
+    void AfterRead(const JsonIn&) { FreeUpgradesCoupon = std::max(FreeUpgradesCoupon, 0); }
 };
 FIELDS(ShopData, Shovels, Drills, Hoovers, Backpacks, Lamps, Bombs, Ropes, Hats, Soda, Plants,
        FreeUpgradesCoupon, Radar);
