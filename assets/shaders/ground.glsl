@@ -69,18 +69,18 @@ void main() {
     vec3 normal = normalize(vNormal);
     float ragged = Zigzag(vPoint.x * 5.3 + Zigzag(vPoint.z * 1.9) * 0.4) * 0.5 +
                    Zigzag(vPoint.z * 6.1 + Zigzag(vPoint.x * 2.3) * 0.4) * 0.5;
-    float belowLip = -0.085 + ragged * 0.05 - vPoint.y;
+    float belowLip = -0.04 + ragged * 0.02 - vPoint.y;
     // The lip of the turf throws a thin shadow on the earth just under it.
-    vec3 earth = Earth(normal, ragged) * mix(0.62, 1.0, Ramp(0.0, 0.11, belowLip));
-    vec3 turf = Turf() * mix(1.0, 0.8, Ramp(-0.01, -0.1, vPoint.y));
-    vec3 color = mix(turf, earth, Ramp(0.0, 0.008, belowLip));
+    vec3 earth = Earth(normal, ragged) * mix(0.55, 1.0, Ramp(0.0, 0.06, belowLip));
+    vec3 turf = Turf() * mix(1.0, 0.8, Ramp(-0.005, -0.05, vPoint.y));
+    vec3 color = mix(turf, earth, Ramp(0.0, 0.004, belowLip));
 
     float sunk = Ramp(-0.1, -2.5, vPoint.y);
     vec2 shade = mix(TurfShade(vPoint), vec2(1.0), sunk);
     float sun = Sunlit(vPoint, normal, shade.x) * mix(1.0, 0.7, sunk) * min(vGround.y, 1.0);
     // Some of each triangle's own slope makes the earth look cut, where smooth it would look melted.
     vec3 facet = normalize(cross(dFdy(vPoint), dFdx(vPoint)));
-    normal = normalize(mix(normal, facet, 0.8 * Ramp(0.0, 0.1, belowLip)));
+    normal = normalize(mix(normal, facet, 0.8 * Ramp(0.0, 0.05, belowLip)));
     vec3 light = Light(vPoint, normal, sun, mix(0.6, 1.0, shade.y) * vGround.y);
     oColor = vec4(Fog(color * light, vPoint), 1.0);
 }

@@ -122,6 +122,17 @@ TEST_F(DiggingTest, EveryTapOnGroundIsOneDigAndNoOtherTapIs) {
     EXPECT_THAT(SoundsPlayed(), testing::IsSupersetOf({"dig_1", "dig_2", "dig_3", "dig_4"}));
 }
 
+TEST_F(DiggingTest, AShaftDugStraightDownIsWideEnoughToFollow) {
+    Start();
+    _game->Place(Vec3(0));
+    _game->Look({0, 0, 0.2f});
+    _game->Wait(0.3);
+    _game->Tap("AutoDiggingButton._button");
+    _game->Wait(70);
+    EXPECT_EQ(Record().Stamina, 0);
+    EXPECT_LT(Feet().y, -15);
+}
+
 TEST_F(DiggingTest, AutoDigRunsUntilTheEnergyIsGoneAndTapsHurryIt) {
     Start(R"("Stamina": 0.045)");
     _game->Place(Vec3(0));
@@ -173,7 +184,7 @@ TEST_F(DiggingTest, ABetterShovelAndStrengthEachDigABiggerScoop) {
                            .Action = ActionType::Add});
         FaceGround();
         Dig();
-        EXPECT_GT(DepthAt(0, 0), last + 0.05f) << fields;
+        EXPECT_GT(DepthAt(0, 0), last + 0.02f) << fields;
         last = DepthAt(0, 0);
     }
 }

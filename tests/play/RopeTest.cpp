@@ -13,6 +13,8 @@ protected:
         return Stored().Ropes.GetSceneRope(SceneNames::Game).size();
     }
 
+    static Vec3 RopeInShaft(float height) { return {-0.14f, height, 0.35f}; }
+
     Heard _rides{events::RopeMiniGame::OnStartRope};
 };
 
@@ -60,7 +62,7 @@ TEST_F(RopeTest, TheRopeCanBeTakenByLookingAtIt) {
     _game->Carve({0, -2.5f, -2}, 2);
     _game->Place({0, -4.4f, -2});
     _game->Wait(1);
-    _game->Look({0.15f, -2.2f, 0.15f});
+    _game->Look(RopeInShaft(-3.5f));
     _game->Wait(0.5);
     ASSERT_EQ(CurrentInteraction(), InteractionTypes::Rope);
     _game->Tap("InteractionView");
@@ -73,9 +75,30 @@ TEST_F(RopeTest, TheRopeCannotBeTakenThroughTheGround) {
     _game->Carve({0, -4, -4}, 1.5f);
     _game->Place({0, -5.4f, -3.6f});
     _game->Wait(1);
-    _game->Look({0.15f, -3.5f, 0.15f});
+    _game->Look(RopeInShaft(-3.5f));
     _game->Wait(0.5);
     EXPECT_EQ(CurrentInteraction(), InteractionTypes::Dig);
+}
+
+TEST_F(RopeTest, TheRideFromACrookedHoleKeepsToTheOpen) {
+    Start();
+    const Vec3 corners[] = {{0, 0, 0}, {0, -4, 0}, {4.7f, -4, 0}, {4.7f, -8, 0}, {4.7f, -8, -4}};
+    for (size_t leg = 1; leg < std::size(corners); ++leg) {
+        for (float along = 0; along <= 1; along += 0.05f) {
+            _game->Carve(Lerp(corners[leg - 1], corners[leg], along), 1);
+        }
+    }
+    for (const Vec3& corner : corners) {
+        _game->Place(corner + Axis::Down * 0.9f);
+        _game->Wait(0.4);
+    }
+    _game->Tap("ExitRopeButton._button");
+    for (int tick = 0; tick < 6 * Time::TicksPerSecond; ++tick) {
+        _game->Tick();
+        const Vec3 eye = World::Get().Scene().FindNamed("MainCamera")->Position();
+        ASSERT_GT(TheTerrain().Field().DistanceAt(eye), 0.15f) << "at tick " << tick;
+    }
+    EXPECT_GT(Feet().y, -0.1f);
 }
 
 TEST_F(RopeTest, TheButtonStaysAwayAfterARideToTheTop) {

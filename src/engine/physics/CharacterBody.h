@@ -6,7 +6,7 @@
 // An upright capsule that walks, jumps and falls. Its object's origin is at its feet.
 class CharacterBody : public Component {
 public:
-    static constexpr float Radius = 0.4f;
+    static constexpr float Radius = 0.35f;
     static constexpr float Height = 1.8f;
 
     static Shape Capsule() { return Shape::Capsule(Radius, Height, {0, Height / 2, 0}); }

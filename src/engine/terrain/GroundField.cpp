@@ -157,6 +157,10 @@ std::optional<float> GroundField::Raycast(Vec3 origin, Vec3 direction, float len
     }
 }
 
+Vec3 GroundField::PushedClear(Vec3 point, float room) const {
+    return point + NormalAt(point) * std::max(room - DistanceAt(point), 0.0f);
+}
+
 Vec3 GroundField::FindRoom(Vec3 point, const std::function<bool(Vec3)>& hasRoom) const {
     constexpr float step = 0.2f;
     constexpr int furthestShell = 14;

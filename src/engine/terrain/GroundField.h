@@ -75,6 +75,8 @@ public:
 
     // The distance along the ray; 0 when it starts inside the ground.
     std::optional<float> Raycast(Vec3 origin, Vec3 direction, float length) const;
+    // The point, moved straight away from the surface if it is nearer than `room`, at most `Band`.
+    Vec3 PushedClear(Vec3 point, float room) const;
     // A place near `point` that passes the test, or else the surface above it.
     Vec3 FindRoom(Vec3 point, const std::function<bool(Vec3)>& hasRoom) const;
 

@@ -133,13 +133,13 @@ private:
 
     void AddRope() {
         const auto at = [](const char* spot) { return YardPlan::Find(spot).At; };
-        Rope& rope = Rope::Build(_scene, at("RopeWinch"));
+        Rope& rope = Rope::Build(_scene, *_ground, at("RopeWinch"));
         rope.Owner().Attach<RopeGenerator>(rope, _player->Owner(), _name, at("RopeStart"),
                                            at("RopePrepare"));
-        RopeMiniGame::Build(rope, _player->Character(), at("RopeFinish"));
+        const RopeMiniGame& ride =
+            RopeMiniGame::Build(rope, _player->Character(), at("RopeFinish"));
         _scene.AddChild("SceneLight")
-            .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(),
-                                          rope.Follower().Owner());
+            .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
     }
 
     void AddHud() {

@@ -16,6 +16,9 @@ constexpr float SoundTail = 1;
 constexpr float SaveDelay = 1;
 // From the rope back to where the player's head went by.
 const Vec3 CameraOffset{-0.22f, 0.85f, -0.22f};
+constexpr float CameraRoom = 0.42f;
+// So that the view ends where the player's eyes will be.
+constexpr float LandingHeight = 1.7f;
 constexpr float LookAhead = 3;
 constexpr float SteepestLook = 58;
 
@@ -52,7 +55,9 @@ void RopeSoundSystem::Start() {
 
 RopeMiniGame& RopeMiniGame::Build(Rope& rope, FirstPersonCharacter& player, Vec3 finishPoint) {
     auto& ride = rope.Owner().Attach<RopeMiniGame>();
-    ride._follower = rope.Follower();
+    ride._rope = rope;
+    ride._follower =
+        rope.Owner().AddChild("Follower").Attach<SplineFollower>(SplineFollower::Towards::Start);
     ride._player = player;
     ride._finishSplinePoint = finishPoint;
     ride._interactionCollider = rope.GetCollider();
@@ -91,7 +96,8 @@ bool RopeMiniGame::TryToEnterMiniGame() {
 void RopeMiniGame::StartRope() {
     const auto& tuning = Assets::Settings<RopeGeneratorSettingsSO>();
     const Vec3 position = _player->Position();
-    _follower->SetFraction(_follower->Path().Project(position));
+    _follower->SetPath(_rope->WayOut(position, _finishSplinePoint + Axis::Up * LandingHeight));
+    _follower->SetFraction(1);
     _follower->Speed = Lerp(tuning.FollowerSpeedRange.x, tuning.FollowerSpeedRange.y,
                             std::abs(position.y) / tuning.MaxDepthForSpeed);
     _follower->IsFollowing = true;
@@ -114,7 +120,13 @@ void RopeMiniGame::MoveCamera(float turn) {
         Lerp(_look.x, std::clamp(DeltaDegrees(0, wanted.x), -SteepestLook, SteepestLook), turn);
     // Straight up there is no way to face, and every wobble of the rope would spin the view.
     _look.y += DeltaDegrees(_look.y, wanted.y) * turn * SquaredLength(Flat(ahead));
-    _camera->Owner().SetPosition(position + CameraOffset);
+    // Step by step, so that it slides along a wall and never jumps through one.
+    constexpr float steps = 6;
+    Vec3 eye = position;
+    for (int step = 0; step < steps; ++step) {
+        eye = _rope->Field().PushedClear(eye + CameraOffset / steps, CameraRoom);
+    }
+    _camera->Owner().SetPosition(eye);
     _camera->Owner().SetEuler({_look, 0});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/SplineFollower.h"
 #include "game/bases/MiniGame.h"
 #include "game/player/FirstPersonCharacter.h"
 #include "game/tools/rope/Rope.h"
@@ -32,6 +33,9 @@ public:
 
     static RopeMiniGame& Build(Rope& rope, FirstPersonCharacter& player, Vec3 finishPoint);
 
+    // What travels.
+    Object& Rider() const { return _follower->Owner(); }
+
     bool TryToEnterMiniGame() override;
     void FinishMiniGame(bool needToActivateCollider, float timeToDestroySound) override;
 
@@ -45,6 +49,7 @@ private:
     void FinishAt(Vec3 point);
     void MoveCamera(float turn);
 
+    Ref<Rope> _rope;
     Ref<SplineFollower> _follower;
     Ref<FirstPersonCharacter> _player;
     Vec3 _finishSplinePoint{0};

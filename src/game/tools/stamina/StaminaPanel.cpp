@@ -29,7 +29,7 @@ void StaminaPanel::Build(ui::Node& hud) {
 
     panel._warningText = group.Put<ui::Text>(
         "StaminaPanel._warningText", ui::At(Bottom, {0, -44}, {300, 40}),
-        Theme::Outlined.Tinted(Color::Hex(0xFF8A80)).Sized(32), Localize("Stamina_Warning"));
+        Theme::Outlined.Tinted(Theme::Yellow).Sized(34), Localize("Stamina_Warning"));
     panel._warningText->Attach<Animator>("pulse");
     panel._warningText->SetActive(false);
 
