@@ -36,6 +36,8 @@ using ModelTest = EngineTest;
 
 TEST(Assets, ABrokenOneStopsTheStartWithFilePlaceAndReason) {
     const std::array<const char*, 3> cases[] = {
+        {"text/English/x.json", R"({"Sign_Sell": "BUY"})",
+         "Sign_Sell: another file of this language already has this key"},
         {"tuning/saving.json", R"({"AutoSave": 1})", "tuning/saving.json: AutoSave: unknown field"},
         {"tuning/saving.json", R"({"AutoSaveCooldown": "ten"})",
          "AutoSaveCooldown: expected a whole number"},

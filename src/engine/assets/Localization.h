@@ -7,7 +7,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Service.h"
 
-// The texts the player reads, by key: one file a language under assets/text.
+// The texts the player reads, by key: a folder of files a language under
+// assets/text.
 class Localization : public Service<Localization> {
 public:
     static constexpr const char* FallbackLanguage = "English";
