@@ -29,13 +29,19 @@ private:
         Vec3 B;
         Vec3 C;
         Vec3 Center;
+        // How far its furthest corner is from its centre.
+        float Reach;
     };
 
-    Penetration Deepest(Vec3 position) const;
+    // Everything the capsule overlaps there, each as a plane to be pushed out of.
+    void FindContacts(Vec3 position) const;
     // Returns how deep it still is in something.
     float PushClear(Outcome& outcome, bool standsOnFloors) const;
+    float DeepestContact() const;
 
     Shape _capsule;
     std::vector<Triangle> _triangles;
     std::vector<PlacedShape> _obstacles;
+    // Kept between calls so that a tick allocates nothing once it is warm.
+    mutable std::vector<Penetration> _contacts;
 };
