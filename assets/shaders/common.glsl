@@ -67,14 +67,14 @@ float Sunlit(vec3 point, vec3 normal, float baked) {
 }
 
 vec3 Light(vec3 point, vec3 normal, float sun, float sky) {
-    vec3 light = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5) * sky;
+    // Below ground part of the light comes from the viewer instead of from all round, so that near
+    // walls and every fresh scoop show their shape, and what lies further off sinks into the dark.
+    vec3 light = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5) * (sky * (1.0 - 0.45 * uEye.w));
     light += uSunLight.rgb * (clamp(dot(normal, uToSun.xyz) * 1.15 + 0.1, 0.0, 1.0) * sun);
-
-    // Below ground a little light comes from the viewer, so that near walls show their shape.
     vec3 toEye = uEye.xyz - point;
     float squared = dot(toEye, toEye);
     float facing = max(dot(normal, toEye), 0.0) * inversesqrt(squared);
-    light += uSkyLight.rgb * vec3(0.8, 0.68, 0.46) * (uEye.w * sky * facing * facing / (1.0 + squared * 0.05));
+    light += uSkyLight.rgb * vec3(0.8, 0.68, 0.46) * (1.4 * uEye.w * sky * facing * facing / (1.0 + squared * 0.06));
 
 #ifdef POINT_LIGHTS
     for (int i = 0; i < int(uHazeRange.w); ++i) {

@@ -23,6 +23,7 @@ void main() {
 
 uniform sampler2DArray uMain;
 uniform float uStrata;
+uniform float uRepeatFrom;
 uniform float uStripes;
 
 const float TilesPerMetre = 0.5;
@@ -52,7 +53,11 @@ void main() {
 #else
 
 vec3 Earth(vec3 normal, float ragged) {
-    float layer = min(floor(vGround.x + 0.5 + ragged * 0.3), uStrata);
+    float layer = floor(vGround.x + 0.5 + ragged * 0.3);
+    // Below the last stratum they come round again, as the look's StratumOf says.
+    if (layer > uStrata) {
+        layer = uRepeatFrom + mod(layer - uStrata - 1.0, uStrata - uRepeatFrom + 1.0);
+    }
     layer = vGround.z + ragged * 0.2 > 0.6 ? uStrata + 1.0 : layer;
     // Each face of a cube projects the texture; they blend over a narrow band to keep stones crisp.
     vec3 weights = max(abs(normal) - 0.42, 0.0);

@@ -1,3 +1,4 @@
+#include "engine/render/GroundView.h"
 #include "engine/terrain/Terrain.h"
 #include "support/EngineTest.h"
 
@@ -67,4 +68,16 @@ TEST_F(TerrainTest, ASaveHoldsTheGroundAndWritesOnlyWhatChanged) {
     second.Load(store, "second/");
     EXPECT_FALSE(second.Field().IsSolid({0, -5, 0}));
     EXPECT_TRUE(second.Field().IsSolid({0, -30, 0}));
+}
+
+TEST(Terrain, BelowTheLastStratumTheyComeRoundAgainFromTheOneNamed) {
+    GroundLook look;
+    for (int shade = 1; shade <= 7; ++shade) {
+        look.Strata.push_back({.Light = Color(shade / 10.0f, 0, 0, 1)});
+    }
+    look.RepeatFrom = 3;
+    const std::pair<int, int> layersAndStrata[] = {{1, 1}, {7, 7}, {8, 3}, {12, 7}, {13, 3}};
+    for (const auto& [layer, stratum] : layersAndStrata) {
+        EXPECT_EQ(&look.StratumOf(layer), &look.Strata[stratum - 1]) << layer;
+    }
 }

@@ -15,11 +15,13 @@ struct GroundLook {
     GroundTexture Bedrock;
     // How strongly the turf is striped, as by a mower.
     float Stripes = 0;
+    // Below the last stratum they come round again, from this one.
+    int RepeatFrom = 1;
 
-    const GroundTexture& StratumOf(int layer) const { return ClampedAt(Strata, layer - 1); }
+    const GroundTexture& StratumOf(int layer) const;
     void AfterRead(const JsonIn& in) const;
 };
-FIELDS(GroundLook, Turf, Strata, Bedrock, Stripes);
+FIELDS(GroundLook, Turf, Strata, Bedrock, Stripes, RepeatFrom);
 
 // Draws the `Ground`, and the turf around it out to the horizon.
 class GroundView final : public Rostered<GroundView> {

@@ -131,6 +131,7 @@ void GroundPass::Draw(Device& device, const View& view) {
     const auto use = [&](const std::string& switches) {
         const Program& program = device.Use("ground", view.Switches() + switches);
         program.Set("uStrata", static_cast<float>(_ground->Look.Strata.size()));
+        program.Set("uRepeatFrom", static_cast<float>(_ground->Look.RepeatFrom));
         program.Set("uStripes", _ground->Look.Stripes);
     };
     // Chunks that nobody has dug are plain turf, which is far cheaper to shade.

@@ -77,10 +77,8 @@ void ControlUI::ListenToButtons() {
            [] { events::ControlUI::OnCloseBannerButtonClick.Raise(); });
     Listen(events::AdsSystem::OnShowBanner,
            [this] { _closeBannerButton->SetActive(SaveSystem::Data().Tutorial.IsCompleted); });
+    // Only beside a banner that shows: on its own it would close nothing.
     Listen(events::AdsSystem::OnHideBanner, [this] { _closeBannerButton->SetActive(false); });
-    Listen(events::SaveSystem::OnFinishLoading, [this](SaveData& data) {
-        _closeBannerButton->SetActive(data.Ads.IsAdsEnabled && data.Tutorial.IsCompleted);
-    });
 
     Listen(_dailyRewardButton->OnClick, [this] {
         events::ControlUI::OnDailyRewardButtonClick.Raise();

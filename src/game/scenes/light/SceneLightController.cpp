@@ -5,7 +5,10 @@
 #include "game/events/Tools.h"
 
 void SceneLightController::OnEnable() {
-    Listen(events::RopeMiniGame::OnStartRope, [this] { _targetTransform = _ropeCameraTarget; });
+    Listen(events::RopeMiniGame::OnStartRope, [this] {
+        _targetTransform = _ropeCameraTarget;
+        _counter = 0;
+    });
     Listen(events::RopeMiniGame::OnFinishRope, [this] { _targetTransform = _playerTransform; });
     Listen(events::PauseUI::OnPlayerStuck, &SceneLightController::ReturnToSurface);
     Listen(events::PortalTeleport::OnUsePortalTeleport, [this](PortalTypes end) {
@@ -26,10 +29,16 @@ void SceneLightController::OnEnable() {
     ApplyHeight(0);
 }
 
+// Every second tick, and only when the height has changed: the light need not be exact.
 void SceneLightController::Update() {
-    if (!_isPortalCloseAndOpen) {
-        ApplyHeight(_targetTransform->Position().y);
+    if (++_counter % 2 == 0) {
+        return;
     }
+    const float height = _targetTransform->Position().y;
+    if (height == _lastValue || height > 0.5f || _isPortalCloseAndOpen) {
+        return;
+    }
+    ApplyHeight(height);
 }
 
 void SceneLightController::ReturnToSurface() {
@@ -37,6 +46,7 @@ void SceneLightController::ReturnToSurface() {
 }
 
 void SceneLightController::ApplyHeight(float height, float share) {
+    _lastValue = std::min(height, 0.0f);
     const float darkness = Clamp01(-height / _config.MaxDepth) * share;
     SunLight::Latest()->Intensity =
         Lerp(_config.LightIntensity.x, _config.LightIntensity.y, darkness);

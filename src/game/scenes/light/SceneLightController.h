@@ -35,4 +35,7 @@ private:
     Ref<Object> _ropeCameraTarget;
     Ref<Object> _targetTransform;
     bool _isPortalCloseAndOpen = false;
+    // The last height the light was set for, never above the turf.
+    float _lastValue = 0;
+    int64_t _counter = 0;
 };
