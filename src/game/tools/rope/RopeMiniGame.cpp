@@ -101,8 +101,9 @@ void RopeMiniGame::StartRope() {
     _follower->Speed = Lerp(tuning.FollowerSpeedRange.x, tuning.FollowerSpeedRange.y,
                             std::abs(position.y) / tuning.MaxDepthForSpeed);
     _follower->IsFollowing = true;
-    _look = {-SteepestLook / 2, _player->Yaw()};
-    MoveCamera(0);
+    // Up the way out from the first frame: facing the wall it would see nothing but a blur.
+    _look = {-SteepestLook, _player->Yaw()};
+    MoveCamera(1);
 }
 
 void RopeMiniGame::Update() {

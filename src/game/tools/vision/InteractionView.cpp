@@ -89,11 +89,22 @@ void InteractionView::OnEnable() {
     Listen(_button->OnDrag, [this](const ui::Touch& touch) { _touchField->OnDrag(touch); });
     Listen(_button->OnUp, &InteractionView::OnPointerUp);
     Listen(_button->OnLost, &InteractionView::OnPointerLost);
-    Listen(events::MiniGame::OnStartMiniGame, [this] { _button->SetShown(false); });
-    Listen(events::MiniGame::OnExitMiniGame, [this] { _button->SetShown(true); });
+    Listen(events::MiniGame::OnStartMiniGame, [this] { SetHidden(true); });
+    Listen(events::MiniGame::OnExitMiniGame, [this] { SetHidden(false); });
+}
+
+void InteractionView::SetHidden(bool isHidden) {
+    _isHidden = isHidden;
+    _button->SetShown(!isHidden);
 }
 
 void InteractionView::SetInteractionView(const Prompt& prompt) {
+    // A station has the view: what the eye meets meanwhile must not be offered when it closes.
+    if (_isHidden) {
+        _buttonActionText->SetText("");
+        _buttonPriceText->SetText("");
+        return;
+    }
     _currentInteractionType = prompt.Action;
     const bool isIdle = prompt.Action == InteractionTypes::Empty;
     const std::string label =

@@ -15,6 +15,7 @@ private:
     void OnPointerDown(const ui::Touch& touch);
     void OnPointerUp(const ui::Touch& touch);
     void OnPointerLost(const ui::Touch& touch);
+    void SetHidden(bool isHidden);
 
     Ref<ui::TouchArea> _button;
     Ref<ui::Node> _popScaleTransform;
@@ -25,4 +26,5 @@ private:
     Ref<ui::Node> _adIcon;
     Ref<Joystick> _touchField;
     InteractionTypes _currentInteractionType = InteractionTypes::Empty;
+    bool _isHidden = false;
 };
