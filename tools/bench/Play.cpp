@@ -1,0 +1,65 @@
+// The whole game, played through the driver. Undrawn play must run at least fifty times faster
+// than real time with no tick longer than a frame at 60 a second, and drawn at the lowest quality
+// on the software rasteriser it must keep 30 frames a second.
+
+#include <benchmark/benchmark.h>
+
+#include "drive/Driver.h"
+
+namespace {
+
+// Past the tutorial, with the boost that never lets energy run out.
+constexpr const char* Digger = R"({"Tutorial": {"CurrentState": 14, "IsCompleted": true},
+    "IAP": {"SpecialOffers": [0, 0, 0, 1]}})";
+
+// Digs down beside the plot's wall for that many seconds first, digging on all the while.
+std::unique_ptr<Driver> DiggingFor(double seconds, Int2 pixels = {1280, 720}) {
+    DriverOptions options;
+    options.App.Engine.Pixels = pixels;
+    options.Record = Digger;
+    auto game = std::make_unique<Driver>(options);
+    game->Boot();
+    game->Place({0, 0, 8.8f});
+    game->Look({0, 0, 9});
+    game->Wait(0.3);
+    game->Tap("AutoDiggingButton._button");
+    game->Wait(seconds);
+    game->TakeTickTimes();
+    return game;
+}
+
+void ReportTicks(benchmark::State& state, Driver& game) {
+    TickTimes ticks = game.TakeTickTimes();
+    state.counters["LongestTickMs"] = ticks.Quantile(1);
+    state.counters["MeanTickMs"] = ticks.Mean();
+}
+
+// An iteration is one second of play.
+void AutoDig(benchmark::State& state) {
+    const auto game = DiggingFor(static_cast<double>(state.range(0)));
+    for (auto iteration : state) {
+        game->Wait(1);
+    }
+    state.counters["TimesRealTime"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    ReportTicks(state, *game);
+}
+
+// An iteration is a tick and a frame at 960x540, while the digging goes on. Reading the picture
+// back is not part of a frame, so the frame rate counts only the drawing.
+void Draw(benchmark::State& state) {
+    const auto game = DiggingFor(static_cast<double>(state.range(0)), {960, 540});
+    double drawing = 0;
+    for (auto iteration : state) {
+        game->Tick();
+        drawing += game->Draw().DrawMs;
+    }
+    state.counters["FramesPerSecond"] = 1000 * static_cast<double>(state.iterations()) / drawing;
+}
+
+// At the surface, then about 35 m and 70 m down.
+BENCHMARK(AutoDig)->Arg(0)->Arg(150)->Arg(300)->Iterations(30)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(Draw)->Arg(0)->Arg(300)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
