@@ -47,7 +47,7 @@ public:
 
     void Run() {
         double simulatedUntil = SecondsNow();
-        while (HandleEvents()) {
+        while (HandleEvents() && !_app.Surroundings().IsClosing) {
             const double now = SecondsNow();
             simulatedUntil = std::max(simulatedUntil, now - MostTicksPerFrame * Time::TickSeconds);
             // Rounded, so that a display at 60 a second gets one tick a frame and not none or two.

@@ -17,6 +17,11 @@ public:
     virtual std::string Region() const = 0;
     virtual std::string UniqueId() const = 0;
     virtual std::string AppVersion() const = 0;
+
+    // Hands a web or mail address to the device's own programs.
+    virtual void OpenLink(const std::string& address) = 0;
+    // Closes the app, as the player would.
+    virtual void Close() = 0;
 };
 
 }  // namespace platform

@@ -12,7 +12,11 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
+#include "game/shell/hud/GameUI.h"
+#include "game/shell/hud/ResourcePanel.h"
+#include "game/shell/hud/Thought.h"
 #include "game/shell/loading/InitUI.h"
+#include "game/shell/pause/PauseUI.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
@@ -149,6 +153,11 @@ private:
         ExitRopeButton::Build(_hud);
         DepthPanel::Build(_hud);
         ExtraShovelTimerPanel::Build(_hud);
+        MoneyResourcePanel::Build(_hud);
+        HardCurrencyResourcePanel::Build(_hud);
+        Thought::Build(_hud);
+        GameUI::Build(_scene, _hud, _controls);
+        PauseUI::Build(_scene);
     }
 
     // Last, so that it follows wherever this tick has put the player or a station's camera.

@@ -15,8 +15,9 @@ const Vec2 OnFace{0, 5};
 ui::Button& Pieces::TextButton(ui::Node& parent, std::string name, const ui::Placement& place,
                                Color color, std::string caption) {
     auto& button = parent.Put<ui::Button>(std::move(name), place, Theme::Key(color));
-    button.Put<ui::Text>("", ui::Fill({22, 16}, OnFace),
-                         Theme::Outlined.Sized(place.Size.y * 0.42f), std::move(caption));
+    const TextStyle& style = color == Theme::Sand ? Theme::Ink : Theme::Outlined;
+    button.Put<ui::Text>("", ui::Fill({22, 16}, OnFace), style.Sized(place.Size.y * 0.42f),
+                         std::move(caption));
     return button;
 }
 

@@ -57,6 +57,7 @@ namespace CanvasOrder {
 inline constexpr int Controls = 0;
 inline constexpr int Hud = 10;
 inline constexpr int Station = 20;
+inline constexpr int Menu = 30;
 inline constexpr int Loading = 90;
 inline constexpr int Notice = 100;
 
@@ -65,12 +66,15 @@ inline constexpr int Notice = 100;
 // Pictograms of the icon font.
 namespace Glyph {
 
+inline constexpr const char* Check = "\uf00c";
 inline constexpr const char* Close = "\uf00d";
 inline constexpr const char* Gift = "\uf06b";
 inline constexpr const char* Hand = "\uf25a";
 inline constexpr const char* Jump = "\uf102";
 inline constexpr const char* Lamp = "\uf0eb";
+inline constexpr const char* Pause = "\uf04c";
 inline constexpr const char* Play = "\uf04b";
+inline constexpr const char* Plus = "\uf067";
 inline constexpr const char* Power = "\uf011";
 inline constexpr const char* Radar = "\uf1eb";
 inline constexpr const char* Repeat = "\uf021";

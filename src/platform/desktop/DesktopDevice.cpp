@@ -49,4 +49,13 @@ std::string DesktopDevice::UniqueId() const {
     return fmt::format("{:016x}", std::hash<std::string>()("trovenna" + machine));
 }
 
+void DesktopDevice::OpenLink(const std::string& address) {
+    _around.Calls.Record({"Device", "OpenLink", {{"address", address}}});
+}
+
+void DesktopDevice::Close() {
+    _around.Calls.Record({"Device", "Close"});
+    _around.IsClosing = true;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/Device.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace platform {
 
@@ -19,15 +20,19 @@ std::string BuiltVersion();
 
 class DesktopDevice final : public Device {
 public:
-    explicit DesktopDevice(Locale locale) : _locale(std::move(locale)) {}
+    DesktopDevice(Locale locale, Surroundings& around)
+        : _locale(std::move(locale)), _around(around) {}
 
     std::string Language() const override { return _locale.Language; }
     std::string Region() const override { return _locale.Region; }
     std::string UniqueId() const override;
     std::string AppVersion() const override { return BuiltVersion(); }
+    void OpenLink(const std::string& address) override;
+    void Close() override;
 
 private:
     Locale _locale;
+    Surroundings& _around;
 };
 
 }  // namespace platform

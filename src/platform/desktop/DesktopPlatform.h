@@ -9,7 +9,7 @@ namespace platform {
 class DesktopPlatform {
 public:
     DesktopPlatform(Locale locale, Conditions conditions)
-        : Around{std::move(conditions)}, _device(std::move(locale)) {}
+        : Around{std::move(conditions)}, _device(std::move(locale), Around) {}
 
     Surroundings Around;
 
@@ -17,6 +17,7 @@ private:
     DesktopDevice _device;
     DesktopHaptics _haptics{Around};
     DesktopReview _review{Around};
+    DesktopGameServices _gameServices{Around};
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GameServices.h"
 #include "platform/Haptics.h"
 #include "platform/Review.h"
 #include "platform/desktop/Conditions.h"
@@ -13,6 +14,8 @@ struct Surroundings {
     Conditions Outside;
     Journal Calls;
     LateAnswers Answers;
+    // The game has asked to be closed.
+    bool IsClosing = false;
 };
 
 class DesktopHaptics final : public Haptics {
@@ -34,6 +37,21 @@ public:
 
 private:
     Surroundings& _around;
+};
+
+// Signs in whenever the machine is online; its leaderboards are only noted.
+class DesktopGameServices final : public GameServices {
+public:
+    explicit DesktopGameServices(Surroundings& around) : _around(around) {}
+
+    void Authenticate(std::function<void(bool isSignedIn)> onAnswer) override;
+    bool IsAuthenticated() const override { return _isSignedIn; }
+    void ReportScore(const std::string& leaderboard, int64_t score) override;
+    void ShowLeaderboard(const std::string& leaderboard) override;
+
+private:
+    Surroundings& _around;
+    bool _isSignedIn = false;
 };
 
 }  // namespace platform

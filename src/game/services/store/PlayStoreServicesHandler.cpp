@@ -1,6 +1,7 @@
 #include "game/services/store/PlayStoreServicesHandler.h"
 
 #include "game/events/Foundation.h"
+#include "platform/GameServices.h"
 #include "platform/Review.h"
 
 void PlayStoreServicesHandler::CallRateUs() {
@@ -22,4 +23,8 @@ void PlayStoreServicesHandler::OnEnable() {
             CallRateUs();
         }
     });
+}
+
+void PlayStoreServicesHandler::Start() {
+    After(SignInDelay, [] { platform::GameServices::Get().Authenticate([](bool) {}); });
 }

@@ -12,7 +12,10 @@ public:
     static void CallRateUs();
 
 private:
+    static constexpr float SignInDelay = 3;
+
     void OnEnable() override;
+    void Start() override;
 
     float _lastCallRateUsTime = 0;
 };

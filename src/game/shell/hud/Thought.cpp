@@ -1,0 +1,80 @@
+#include "game/shell/hud/Thought.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Strings.h"
+#include "game/events/Places.h"
+#include "game/events/Stations.h"
+#include "game/events/Tools.h"
+#include "game/events/Treasure.h"
+#include "game/shell/ShellSettings.h"
+#include "game/widgets/Theme.h"
+
+void Thought::Build(ui::Node& hud) {
+    auto& group =
+        hud.Put<ui::Group>("Thought._messageGroup", ui::At(ui::Anchor::Top, {0, -214}, {1100, 84}));
+    group.SetAlpha(0);
+    group.SetTakesInput(false);
+    auto& thought = group.Attach<Thought>();
+    thought._messageGroup = group;
+    thought._messageText =
+        group.Put<ui::Text>("Thought._messageText", ui::Fill(), Theme::Outlined.Sized(42));
+}
+
+void Thought::Start() {
+    MainMessage::Start();
+    const auto& settings = Assets::Settings<ShellSettings>();
+    _panelScaleTime = settings.ThoughtFadeInTime;
+    _hideTime = settings.ThoughtHideTime;
+    _percentUpScreen = settings.ThoughtRise;
+    _delayPerSymbol = settings.ThoughtDelayPerSymbol;
+}
+
+void Thought::OnEnable() {
+    using enum ThoughtTypes;
+    const auto show = [this](ThoughtTypes type) { return [this, type] { ShowThought(type); }; };
+    ShowWhenOut(events::StaminaHandler::OnChangeStaminaStatus, OnEmptyStamina);
+    ShowWhenOut(events::StaminaHandler::OnChangeDrillStaminaStatus, OnEmptyDrillStamina);
+    ShowWhenOut(events::StaminaHandler::OnChangeHooverStaminaStatus, OnEmptyHooverStamina);
+    ShowWhenOut(events::StaminaHandler::OnChangeRadarStaminaStatus, OnEmptyRadarStamina);
+    ShowWhenOut(events::BackpackHandler::OnChangeBackpackStatus, OnFullBackpack);
+    Listen(events::StaminaStation::OnFullStamina, show(OnFullStamina));
+    Listen(events::DrillStaminaStation::OnFullDrillStamina, show(OnFullDrillStamina));
+    Listen(events::HooverStaminaStation::OnFullHooverStamina, show(OnFullHooverStamina));
+    Listen(events::Chest::OnDontHaveKey, show(OnDontHaveKey));
+    Listen(events::ChestKeyCollectable::OnCollectKey, show(OnCollectKey));
+    Listen(events::ChestCollectable::OnCollectChest, show(OnCollectChest));
+    Listen(events::ThrowableToolHandler::OnEmptyThrowableTool, [this](ThrowableType type) {
+        if (type == ThrowableType::Lamp) {
+            ShowThought(OnEmptyThrowableLamps);
+        } else if (type == ThrowableType::Bomb) {
+            ShowThought(OnEmptyThrowableBombs);
+        }
+    });
+    Listen(events::LampCollectable::OnCollectLamp, show(OnCollectLamp));
+    Listen(events::BackpackPanel::OnFullBackpackPanelClick, show(OnFullBackpackPanelClick));
+    Listen(events::CollectableBone::OnCollectBone, show(OnCollectBone));
+    Listen(events::PortalSystem::OnCancelOpenTeleport, show(OnUsePortalOnGround));
+    Listen(events::StaminaHandler::OnCantUseSoda, show(OnCantUseSoda));
+    Listen(events::SodaHandler::OnCantUseSoda, show(OnCantUseSoda));
+    Listen(events::PlantCell::OnDontHaveAnySeeds, show(OnDontHaveAnySeeds));
+}
+
+void Thought::ShowWhenOut(Event<bool>& status, ThoughtTypes type) {
+    Listen(status, [this, type](bool isLeft) {
+        if (!isLeft) {
+            ShowThought(type);
+        }
+    });
+}
+
+void Thought::ShowThought(ThoughtTypes type, const std::string& postfix) {
+    TryToShowMessage(Localize(NameOf(type)) + postfix);
+}
+
+void Thought::TryToShowMessage(const std::string& line) {
+    if (!IsReadyToShow()) {
+        return;
+    }
+    _messageText->SetText(line);
+    ShowMessage(_delayPerSymbol * static_cast<float>(DecodeUtf8(line).size()));
+}
