@@ -13,6 +13,7 @@
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
 #include "game/shell/loading/InitUI.h"
+#include "game/stations/location/ChangeLocationStation.h"
 #include "game/stations/refills/DrillStaminaStation.h"
 #include "game/stations/refills/HooverStaminaStation.h"
 #include "game/stations/refills/StaminaStation.h"
@@ -150,6 +151,7 @@ private:
         StaminaStation::Build(AddSpot("StaminaStation"));
         DrillStaminaStation::Build(AddSpot("DrillStaminaStation"));
         HooverStaminaStation::Build(AddSpot("HooverStaminaStation"));
+        ChangeLocationStation::Build(AddSpot("LocationStation"));
     }
 
     void AddHud() {
