@@ -5,6 +5,7 @@
 #include "game/events/Stations.h"
 #include "game/foundation/GameController.h"
 #include "game/stations/location/ChangeLocationUI.h"
+#include "game/stations/location/LocationPanel.h"
 #include "game/stations/location/LocationsList.h"
 #include "support/PlayTest.h"
 
@@ -115,4 +116,17 @@ TEST_F(LocationTest, ClosingTheWindowGivesTheStationBackAfterAWhile) {
     _game->Wait(1.5);
     _game->Tap("InteractionView");
     EXPECT_EQ(entries.Times, 2);
+}
+
+TEST_F(LocationTest, ALocationClosedForDevelopmentShowsItsLockAndCannotBeBought) {
+    StartWithMoney(100000);
+    OpenTrips();
+    std::vector<LocationPanel*> panels;
+    World::Get().Scene().FindBelow(panels);
+    LocationSettingsSO closed = Trip(SceneNames::Game02);
+    closed.IsClosedForDevelopment = true;
+    panels.at(1)->Initialize(closed);
+    EXPECT_EQ(TextOf("LocationPanel._lockText"), Localize("Location_Locked"));
+    EXPECT_THROW(_game->Tap("LocationPanel._buyButton#0"), DriveError);
+    EXPECT_EQ(Money(), 100000);
 }
