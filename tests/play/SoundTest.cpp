@@ -47,7 +47,10 @@ TEST_F(SoundTest, TheSettingsSilenceEverything) {
     _game->Wait(20);
     const Driver::Journal journal = _game->TakeJournal();
     EXPECT_THAT(journal.Sounds, IsEmpty());
-    EXPECT_THAT(journal.Calls, IsEmpty());
+    // The store starts up whatever the settings say.
+    for (const auto& call : journal.Calls) {
+        EXPECT_EQ(call.Service, "Store") << call.Name;
+    }
 }
 
 TEST_F(SoundTest, ThingsThatComeInAHeapAreSpacedOut) {

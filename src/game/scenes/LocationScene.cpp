@@ -13,6 +13,10 @@
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
 #include "game/shell/loading/InitUI.h"
+#include "game/stations/location/ChangeLocationStation.h"
+#include "game/stations/refills/DrillStaminaStation.h"
+#include "game/stations/refills/HooverStaminaStation.h"
+#include "game/stations/refills/StaminaStation.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
@@ -45,6 +49,7 @@ public:
         AddPlayer();
         AddDigging();
         AddRope();
+        AddStations();
         AddHud();
         AddView();
     }
@@ -140,6 +145,13 @@ private:
             RopeMiniGame::Build(rope, _player->Character(), at("RopeFinish"));
         _scene.AddChild("SceneLight")
             .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
+    }
+
+    void AddStations() {
+        StaminaStation::Build(AddSpot("StaminaStation"));
+        DrillStaminaStation::Build(AddSpot("DrillStaminaStation"));
+        HooverStaminaStation::Build(AddSpot("HooverStaminaStation"));
+        ChangeLocationStation::Build(AddSpot("LocationStation"));
     }
 
     void AddHud() {

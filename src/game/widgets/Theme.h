@@ -65,13 +65,17 @@ inline constexpr int Notice = 100;
 // Pictograms of the icon font.
 namespace Glyph {
 
+inline constexpr const char* Check = "\uf00c";
 inline constexpr const char* Close = "\uf00d";
 inline constexpr const char* Gift = "\uf06b";
 inline constexpr const char* Hand = "\uf25a";
+inline constexpr const char* Info = "\uf129";
 inline constexpr const char* Jump = "\uf102";
 inline constexpr const char* Lamp = "\uf0eb";
+inline constexpr const char* Lock = "\uf023";
 inline constexpr const char* Play = "\uf04b";
 inline constexpr const char* Power = "\uf011";
+inline constexpr const char* Plus = "\uf067";
 inline constexpr const char* Radar = "\uf1eb";
 inline constexpr const char* Repeat = "\uf021";
 inline constexpr const char* Up = "\uf062";
