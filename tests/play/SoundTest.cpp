@@ -47,8 +47,10 @@ TEST_F(SoundTest, TheSettingsSilenceEverything) {
     _game->Wait(20);
     const Driver::Journal journal = _game->TakeJournal();
     EXPECT_THAT(journal.Sounds, IsEmpty());
-    EXPECT_THAT(journal.Calls, testing::Each(testing::Field(&platform::Journal::Call::Service,
-                                                            testing::Ne("Haptics"))));
+    // The store and the game services start up whatever the settings say.
+    for (const auto& call : journal.Calls) {
+        EXPECT_THAT(call.Service, testing::AnyOf("Store", "GameServices")) << call.Name;
+    }
 }
 
 TEST_F(SoundTest, ThingsThatComeInAHeapAreSpacedOut) {

@@ -17,6 +17,10 @@
 #include "game/shell/hud/Thought.h"
 #include "game/shell/loading/InitUI.h"
 #include "game/shell/pause/PauseUI.h"
+#include "game/stations/location/ChangeLocationStation.h"
+#include "game/stations/refills/DrillStaminaStation.h"
+#include "game/stations/refills/HooverStaminaStation.h"
+#include "game/stations/refills/StaminaStation.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
@@ -49,6 +53,7 @@ public:
         AddPlayer();
         AddDigging();
         AddRope();
+        AddStations();
         AddHud();
         AddView();
     }
@@ -144,6 +149,13 @@ private:
             RopeMiniGame::Build(rope, _player->Character(), at("RopeFinish"));
         _scene.AddChild("SceneLight")
             .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
+    }
+
+    void AddStations() {
+        StaminaStation::Build(AddSpot("StaminaStation"));
+        DrillStaminaStation::Build(AddSpot("DrillStaminaStation"));
+        HooverStaminaStation::Build(AddSpot("HooverStaminaStation"));
+        ChangeLocationStation::Build(AddSpot("LocationStation"));
     }
 
     void AddHud() {

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/DesktopStore.h"
 
 namespace platform {
 
@@ -18,6 +19,8 @@ private:
     DesktopHaptics _haptics{Around};
     DesktopReview _review{Around};
     DesktopGameServices _gameServices{Around};
+    DesktopStore _store{Around};
+    DesktopRemoteConfig _remoteConfig{Around};
 };
 
 }  // namespace platform
