@@ -4,9 +4,12 @@
 
 DesktopInput::DesktopInput(const GlWindow& window)
     : _window(window),
-      _buttons{{SDL_SCANCODE_SPACE, "ControlUI._jumpButton", VirtualFinger(-3)},
-               {SDL_SCANCODE_E, "InteractionView", VirtualFinger(-4)},
-               {SDL_SCANCODE_ESCAPE, "GameUI._pauseButton", VirtualFinger(-5)}} {
+      _buttons{{SDL_SCANCODE_SPACE, {"ControlUI._jumpButton"}, VirtualFinger(-3)},
+               {SDL_SCANCODE_E, {"InteractionView"}, VirtualFinger(-4)},
+               // Backs out of the question, then the menu; or opens the menu.
+               {SDL_SCANCODE_ESCAPE,
+                {"ConfirmationWindow._noButton", "PauseUI._continueButton", "GameUI._pauseButton"},
+                VirtualFinger(-5)}} {
     // Or every touch would come a second time, as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -55,7 +58,11 @@ void DesktopInput::HandleKey(int scancode, bool isDown) {
     }
     for (KeyButton& button : _buttons) {
         if (button.Scancode == scancode && isDown) {
-            button.Finger.DownOn(button.Widget);
+            for (const char* widget : button.Widgets) {
+                if (button.Finger.DownOn(widget)) {
+                    break;
+                }
+            }
         } else if (button.Scancode == scancode) {
             button.Finger.Up();
         }

@@ -19,9 +19,10 @@ public:
     void ReleaseKeys();
 
 private:
+    // A key presses the first of its widgets that a finger can reach.
     struct KeyButton {
         int Scancode;
-        const char* Widget;
+        std::vector<const char*> Widgets;
         VirtualFinger Finger;
     };
 

@@ -128,5 +128,15 @@ TEST_F(LookTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
         _game->Tap("ExitRopeButton._button");
         _game->Wait(0.55);
         ExpectTidyLayout();
+        _game->Wait(8);
+        _game->Tap("GameUI._pauseButton");
+        for (const char* button : {"PauseUI._settingsButton", "PauseUI._aboutButton",
+                                   "PauseUI._stuckButton", "ConfirmationWindow._noButton"}) {
+            SCOPED_TRACE(button);
+            _game->Tap(button);
+            _game->Wait(0.5);
+            ExpectTidyLayout();
+        }
+        _game->Tap("PauseUI._continueButton");
     }
 }

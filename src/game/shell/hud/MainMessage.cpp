@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Screen.h"
 
-void MainMessage::Start() {
+void MainMessage::Awake() {
     _panelStartPosition = _messageGroup->Offset();
 }
 

@@ -11,7 +11,8 @@ public:
     bool IsReadyToShow() const { return _readyToShow; }
 
 protected:
-    void Start() override;
+    // Before any event can move it.
+    void Awake() override;
     void HideMessage();
     void GetReady();
 

@@ -20,8 +20,8 @@ void Thought::Build(ui::Node& hud) {
         group.Put<ui::Text>("Thought._messageText", ui::Fill(), Theme::Outlined.Sized(42));
 }
 
-void Thought::Start() {
-    MainMessage::Start();
+void Thought::Awake() {
+    MainMessage::Awake();
     const auto& settings = Assets::Settings<ShellSettings>();
     _panelScaleTime = settings.ThoughtFadeInTime;
     _hideTime = settings.ThoughtHideTime;

@@ -20,7 +20,7 @@ public:
 
 private:
     void OnEnable() override;
-    void Start() override;
+    void Awake() override;
     // Shows the thought when the line reports that something ran out.
     void ShowWhenOut(Event<bool>& status, ThoughtTypes type);
     void TryToShowMessage(const std::string& line);

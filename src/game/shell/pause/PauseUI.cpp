@@ -37,7 +37,8 @@ void PauseUI::Build(Object& scene) {
     auto& menu = canvas.Attach<PauseUI>();
     menu._canvas = canvas;
     Pieces::Backdrop(canvas, Theme::Flat(Color::Hex(0x2A1A0E).WithAlpha(0.55f), 0));
-    menu.BuildMenu(canvas.Put<ui::Panel>("", ui::Centered({1320, 940}), Theme::Card));
+    menu._menuGroup = canvas.Put<ui::Group>("", ui::Fill());
+    menu.BuildMenu(menu._menuGroup->Put<ui::Panel>("", ui::Centered({1320, 940}), Theme::Card));
     menu._confirmationWindow = ConfirmationWindow::Build(canvas);
     canvas.SetAlpha(0);
     canvas.SetShown(false);
@@ -61,11 +62,11 @@ void PauseUI::BuildMenu(ui::Node& card) {
         MenuButton(card, "PauseUI._settingsButton", ui::At(TopLeft, {44, -130}, ColumnButton),
                    Theme::Sand, "Pause_Settings");
     _aboutButton =
-        MenuButton(card, "PauseUI._aboutButton", ui::At(TopLeft, {44, -240}, ColumnButton),
+        MenuButton(card, "PauseUI._aboutButton", ui::At(TopLeft, {44, -236}, ColumnButton),
                    Theme::Sand, "Menu_Main_AboutGame");
 
-    auto& column = card.Put<ui::Stack>("", ui::At(TopLeft, {44, -372}, {ColumnButton.x, 420}),
-                                       ui::Stack::Flow::Column, 14, Top);
+    auto& column = card.Put<ui::Stack>("", ui::At(TopLeft, {44, -356}, {ColumnButton.x, 414}),
+                                       ui::Stack::Flow::Column, 10, Top);
     _saveButton = MenuButton(column, "PauseUI._saveButton", ui::Centered(ColumnButton), Theme::Sand,
                              "Pause_Save");
     auto& saved = column.Put<ui::Panel>("PauseUI._saveDoneMessage", ui::Centered(ColumnButton),
@@ -179,7 +180,7 @@ void PauseUI::ListenToButtons() {
     Listen(_stuckButton->OnClick, [this] { Ask(ConfirmationTypes::Stuck, *_stuckButton); });
     Listen(_exitButton->OnClick, [this] { Ask(ConfirmationTypes::Exit, *_exitButton); });
     Listen(_confirmationWindow->OnApprove, &PauseUI::OnApprove);
-    Listen(_confirmationWindow->OnCancel, [] {});
+    Listen(_confirmationWindow->OnCancel, [this] { _menuGroup->SetTakesInput(true); });
     Listen(_rateButton->OnClick, [this] {
         PressFeedback(*this, *_rateButton);
         PlayStoreServicesHandler::CallRateUs();
@@ -331,10 +332,13 @@ void PauseUI::OnContinue() {
 void PauseUI::Ask(ConfirmationTypes type, ui::Button& button) {
     ResetTabs();
     _confirmationWindow->Init(type);
+    // Only the question answers fingers until it is gone.
+    _menuGroup->SetTakesInput(false);
     PressFeedback(*this, button);
 }
 
 void PauseUI::OnApprove() {
+    _menuGroup->SetTakesInput(true);
     if (_confirmationWindow->Type() == ConfirmationTypes::Stuck) {
         OnContinue();
         events::PauseUI::OnPlayerStuck.Raise();

@@ -45,6 +45,7 @@ private:
     void OpenPage(const char* path);
 
     Ref<ui::Canvas> _canvas;
+    Ref<ui::Group> _menuGroup;
     Ref<ConfirmationWindow> _confirmationWindow;
     Ref<LeaderboardButton> _leaderboardButton;
     Ref<ui::Button> _saveButton;

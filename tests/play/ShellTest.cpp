@@ -1,0 +1,206 @@
+#include <fmt/core.h>
+
+#include "engine/render/Quality.h"
+#include "game/events/Foundation.h"
+#include "game/events/Shell.h"
+#include "game/events/Tools.h"
+#include "game/events/Treasure.h"
+#include "game/foundation/Settings.h"
+#include "game/shell/pause/FeedBackButton.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class ShellTest : public PlayTest {
+protected:
+    // Clicks it without a finger, even where a finger could not reach it.
+    static ui::Button& Press(std::string_view widget) {
+        auto& button = dynamic_cast<ui::Button&>(*ui::FindWidget(widget).value().Source);
+        button.OnClick.Raise();
+        return button;
+    }
+
+    static void ChangeMoney(ResourceTypes type, int total) {
+        events::PlayerResourceData::OnChangeResource.Raise(type, total);
+    }
+
+    void Pause() {
+        _game->Tap("GameUI._pauseButton");
+        _game->Tap("PauseUI._settingsButton");
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellTest, TheMenusSettingsTakeEffectAtOnceAndAreKept) {
+    Start(R"("Settings": {"Quality": 0, "SensivityLevel": 5})");
+    Heard sensitivity{events::PauseUI::OnChangeSensitivity};
+    Heard joystick{events::PauseUI::OnChangeJoystick};
+    Pause();
+    EXPECT_FALSE(IsShown("GameUI._pauseButton"));
+    EXPECT_FALSE(IsShown("ControlUI._jumpButton"));
+    for (const auto& [widget, setting] : {std::pair{"PauseUI._soundSwitch", &SettingsData::Sound},
+                                          {"PauseUI._musicSwitch", &SettingsData::Music},
+                                          {"PauseUI._vibrateSwitch", &SettingsData::Vibrate},
+                                          {"PauseUI._joystickSwitch", &SettingsData::Joystick}}) {
+        SCOPED_TRACE(widget);
+        const bool before = Record().Settings.*setting;
+        _game->Tap(widget);
+        EXPECT_EQ(Record().Settings.*setting, !before);
+    }
+    EXPECT_EQ(joystick.Times, 1);
+    _game->Tap("PauseUI._highQualityButton");
+    EXPECT_EQ(Quality::Get().Level, 2);
+    EXPECT_FALSE(ui::FindWidget("PauseUI._highQualityButton")->IsInteractable);
+
+    const Vec2 slider = PixelOf("PauseUI._slider");
+    _game->Touch(ui::Screen::Phase::Down, 1, slider);
+    _game->Tick();
+    _game->Touch(ui::Screen::Phase::Move, 1, slider + Vec2(2000, 0));
+    _game->Tick();
+    _game->Lift(1);
+    _game->Tick();
+    EXPECT_EQ(Record().Settings.SensivityLevel, 9);
+    EXPECT_EQ(TextOf("PauseUI._sensivityValueText"), "9");
+    EXPECT_GE(sensitivity.Times, 1);
+
+    _game->Tap("PauseUI._saveButton");
+    EXPECT_FALSE(IsShown("PauseUI._saveButton"));
+    EXPECT_TRUE(IsShown("PauseUI._saveDoneMessage"));
+    const SettingsData chosen = Record().Settings;
+    EXPECT_EQ(Stored().Settings, chosen);
+    _game->Tap("PauseUI._continueButton");
+    EXPECT_TRUE(IsShown("GameUI._pauseButton"));
+
+    Restart();
+    EXPECT_EQ(Record().Settings, chosen);
+    EXPECT_EQ(Quality::Get().Level, 2);
+    _game->Tap("GameUI._pauseButton");
+    EXPECT_TRUE(IsShown("PauseUI._saveButton"));
+}
+
+TEST_F(ShellTest, PausingStopsGameTimeAndAChangeWhileClosedDoesNothing) {
+    Start();
+    Pause();
+    const float then = Time::Now();
+    _game->Wait(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Time::Now(), then);
+    ui::Button& sound = Press("PauseUI._soundSwitch");
+    EXPECT_FALSE(Record().Settings.Sound);
+    _game->Tap("PauseUI._continueButtonShort");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(IsShown("PauseUI._continueButton"));
+    sound.OnClick.Raise();
+    EXPECT_FALSE(Record().Settings.Sound);
+}
+
+TEST_F(ShellTest, TheMenuWorksFromTheFirstTickOfALocation) {
+    Heard loaded{events::GameController::OnLoadScene};
+    Launch();
+    for (int ticks = 0; loaded.Times == 0 && ticks < 1000; ++ticks) {
+        if (IsShown("AgreementUI._acceptButton")) {
+            _game->Tap("AgreementUI._acceptButton");
+        }
+        _game->Tick();
+    }
+    ASSERT_EQ(loaded.Times, 1);
+    events::GameUI::OnPauseClick.Raise();
+    _game->Tick();
+    EXPECT_EQ(Time::Scale(), 0);
+    Press("PauseUI._settingsButton");
+    Press("PauseUI._soundSwitch");
+    EXPECT_FALSE(Record().Settings.Sound);
+    Press("PauseUI._continueButton");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ShellTest, TheStuckQuestionLiftsThePlayerOutOnlyWhenApproved) {
+    Start();
+    DescendShaft(6);
+    Heard stuck{events::PauseUI::OnPlayerStuck};
+    Heard closed{events::PauseUI::OnExitPauseUI};
+    _game->Tap("GameUI._pauseButton");
+    _game->Tap("PauseUI._stuckButton");
+    _game->Tap("ConfirmationWindow._noButton");
+    EXPECT_EQ(stuck.Times, 0);
+    EXPECT_TRUE(IsShown("PauseUI._continueButton"));
+    _game->Tap("PauseUI._stuckButton");
+    _game->Tap("ConfirmationWindow._yesButton");
+    EXPECT_EQ(stuck.Times, 1);
+    EXPECT_EQ(closed.Times, 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    _game->Wait(0.5);
+    EXPECT_GT(Feet().y, -0.5f);
+}
+
+TEST_F(ShellTest, QuittingSavesAndClosesTheApp) {
+    Start(R"("Resources": {"Resources": {"0": 700}})");
+    Record().Resources.Resources[ResourceTypes::Money] = 800;
+    _game->Tap("GameUI._pauseButton");
+    _game->Tap("PauseUI._exitButton");
+    _game->TakeJournal();
+    _game->Tap("ConfirmationWindow._yesButton");
+    EXPECT_EQ(Stored().Resources.Money(), 800);
+    _game->Wait(1.1);
+    const auto calls = _game->TakeJournal().Calls;
+    EXPECT_TRUE(std::ranges::any_of(calls, [](const auto& call) { return call.Name == "Close"; }));
+}
+
+TEST_F(ShellTest, AFeedbackMailKeepsItsSpacesAndPlusSigns) {
+    EXPECT_EQ(FeedBackButton::MailLink("us@example.org", "Hi there", "1+1 = 2 & more?"),
+              "mailto:us@example.org?subject=Hi%20there&body=1%2B1%20%3D%202%20%26%20more%3F");
+    EXPECT_EQ(FeedBackButton::MailLink("us@example.org", "Grüße", ""),
+              "mailto:us@example.org?subject=Gr%C3%BC%C3%9Fe&body=");
+}
+
+TEST_F(ShellTest, ACounterAlwaysEndsOnTheTrueTotal) {
+    for (const std::vector<int>& totals :
+         {std::vector{5100, 5000}, {5100, 5300}, {4000}, {5000, 5100, 5000}}) {
+        Start(R"("Resources": {"Resources": {"0": 5000}})");
+        EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "5000 $");
+        for (const int total : totals) {
+            ChangeMoney(ResourceTypes::Money, total);
+            _game->Wait(0.1);
+        }
+        _game->Wait(1);
+        EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), fmt::format("{} $", totals.back()));
+    }
+}
+
+TEST_F(ShellTest, TheGemsComeUpOnAChangeAndGoAgainUnlessAShopIsOpen) {
+    Start(R"("Resources": {"Resources": {"1": 7}})");
+    EXPECT_FALSE(IsShown("HardCurrencyResourcePanel._amountText"));
+    ChangeMoney(ResourceTypes::HardCurrency, 7);
+    _game->Wait(1);
+    EXPECT_EQ(TextOf("HardCurrencyResourcePanel._amountText"), "7");
+    ChangeMoney(ResourceTypes::HardCurrency, 9);
+    _game->Wait(2.5);
+    EXPECT_EQ(TextOf("HardCurrencyResourcePanel._amountText"), "9");
+    _game->Wait(1);
+    EXPECT_FALSE(IsShown("HardCurrencyResourcePanel._amountText"));
+    events::MiniGame::OnStartMiniGame.Raise(MiniGames::Buy);
+    ChangeMoney(ResourceTypes::HardCurrency, 4);
+    _game->Wait(5);
+    EXPECT_EQ(TextOf("HardCurrencyResourcePanel._amountText"), "4");
+    events::MiniGame::OnExitMiniGame.Raise(MiniGames::Buy);
+    _game->Wait(0.5);
+    EXPECT_FALSE(IsShown("HardCurrencyResourcePanel._amountText"));
+}
+
+TEST_F(ShellTest, AThoughtThatComesWhileAnotherIsShownIsDropped) {
+    Start();
+    events::StaminaHandler::OnChangeStaminaStatus.Raise(true);
+    _game->Wait(0.5);
+    EXPECT_FALSE(IsShown("Thought._messageText"));
+    events::StaminaHandler::OnChangeStaminaStatus.Raise(false);
+    events::BackpackHandler::OnChangeBackpackStatus.Raise(false);
+    _game->Wait(0.5);
+    const std::string tired = Localize("OnEmptyStamina");
+    EXPECT_EQ(TextOf("Thought._messageText"), tired);
+    _game->Wait(tired.size() * 0.06 + 1.5);
+    EXPECT_FALSE(IsShown("Thought._messageText"));
+    events::BackpackHandler::OnChangeBackpackStatus.Raise(false);
+    _game->Wait(0.5);
+    EXPECT_EQ(TextOf("Thought._messageText"), Localize("OnFullBackpack"));
+}
