@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Quality.h"
 #include "game/events/Foundation.h"
 #include "game/events/Shell.h"
@@ -64,6 +65,8 @@ TEST_F(ShellTest, TheMenusSettingsTakeEffectAtOnceAndAreKept) {
     EXPECT_EQ(TextOf("PauseUI._sensivityValueText"), "9");
     EXPECT_GE(sensitivity.Times, 1);
 
+    // The music stays off on the music switch alone.
+    _game->Tap("PauseUI._soundSwitch");
     _game->Tap("PauseUI._saveButton");
     EXPECT_FALSE(IsShown("PauseUI._saveButton"));
     EXPECT_TRUE(IsShown("PauseUI._saveDoneMessage"));
@@ -71,6 +74,8 @@ TEST_F(ShellTest, TheMenusSettingsTakeEffectAtOnceAndAreKept) {
     EXPECT_EQ(Stored().Settings, chosen);
     _game->Tap("PauseUI._continueButton");
     EXPECT_TRUE(IsShown("GameUI._pauseButton"));
+    const auto* tune = World::Get().Scene().FindNamed("MusicSystem")->Find<AudioSource>();
+    EXPECT_TRUE(tune->IsMuted());
 
     Restart();
     EXPECT_EQ(Record().Settings, chosen);
@@ -203,4 +208,25 @@ TEST_F(ShellTest, AThoughtThatComesWhileAnotherIsShownIsDropped) {
     events::BackpackHandler::OnChangeBackpackStatus.Raise(false);
     _game->Wait(0.5);
     EXPECT_EQ(TextOf("Thought._messageText"), Localize("OnFullBackpack"));
+}
+
+TEST_F(ShellTest, TheLeaderboardIsOfferedOnlyToASignedInPlayer) {
+    for (const bool hasAccount : {false, true}) {
+        SCOPED_TRACE(hasAccount);
+        _options.App.Outside.HasGameServicesAccount = hasAccount;
+        Start(R"("Analytics": {"CollectedCount": 12})");
+        _game->Wait(4);
+        _game->TakeJournal();
+        _game->Tap("GameUI._pauseButton");
+        EXPECT_EQ(IsShown("LeaderboardButton._button"), hasAccount);
+        if (hasAccount) {
+            _game->Tap("LeaderboardButton._button");
+            std::vector<platform::Journal::Call> calls;
+            std::ranges::copy_if(_game->TakeJournal().Calls, std::back_inserter(calls),
+                                 [](const auto& call) { return call.Service == "GameServices"; });
+            ASSERT_EQ(calls.size(), 2u);
+            EXPECT_EQ(calls[0].Arguments.at("score"), "12");
+            EXPECT_EQ(calls[1].Name, "ShowLeaderboard");
+        }
+    }
 }

@@ -228,6 +228,8 @@ void Driver::Set(const std::string& key, const std::string& value) {
         outside.Ads = ChoiceOf<platform::AdBehaviour>(value);
     } else if (key == "store") {
         outside.Store = ChoiceOf<platform::StoreBehaviour>(value);
+    } else if (key == "games") {
+        outside.HasGameServicesAccount = ParseSwitch(value, "on", "off");
     } else if (key == "online") {
         outside.IsOnline = ParseSwitch(value, "on", "off");
     } else if (key == "disk") {

@@ -16,6 +16,7 @@ public:
 
     float Volume() const { return _volume; }
     void SetVolume(float volume);
+    bool IsMuted() const { return _isMuted; }
     void SetMuted(bool isMuted);
 
 private:

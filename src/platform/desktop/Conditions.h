@@ -15,6 +15,8 @@ struct Conditions {
     AdBehaviour Ads = AdBehaviour::ask;
     StoreBehaviour Store = StoreBehaviour::ask;
     bool IsOnline = true;
+    // A desktop has no account at the platform's game services, unless the driver gives it one.
+    bool HasGameServicesAccount = false;
     std::map<std::string, std::string> RemoteValues;
     // Base addresses by service. With no address, no request is made.
     std::map<std::string, std::string> Addresses;

@@ -20,7 +20,7 @@ void DesktopReview::LaunchFlow(const std::string& reviewInfo) {
 void DesktopGameServices::Authenticate(std::function<void(bool)> onAnswer) {
     _around.Calls.Record({"GameServices", "Authenticate"});
     _around.Answers.After(1.2f, [this, onAnswer = std::move(onAnswer)] {
-        _isSignedIn = _around.Outside.IsOnline;
+        _isSignedIn = _around.Outside.IsOnline && _around.Outside.HasGameServicesAccount;
         onAnswer(_isSignedIn);
     });
 }

@@ -39,7 +39,7 @@ private:
     Surroundings& _around;
 };
 
-// Signs in whenever the machine is online; its leaderboards are only noted.
+// Signs in when the machine is online and has an account; its leaderboards are only noted.
 class DesktopGameServices final : public GameServices {
 public:
     explicit DesktopGameServices(Surroundings& around) : _around(around) {}

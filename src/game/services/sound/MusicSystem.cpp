@@ -26,12 +26,17 @@ void MusicSystem::OnEnable() {
     Listen(events::Door::OnDoorClosedAndPlayerOutside, [this] { FadeTo(OutsideVolume); });
     Listen(events::GameController::OnStartTransferLocation, [this] { FadeTo(0); });
     Listen(events::PauseUI::OnEnterPauseUI, [this] { _musicSource->SetMuted(true); });
-    Listen(events::PauseUI::OnExitPauseUI, [this] { _musicSource->SetMuted(!Settings::Sound()); });
+    Listen(events::PauseUI::OnExitPauseUI, &MusicSystem::FollowSettings);
+}
+
+// The music switch stills the tune as well as the sound switch does.
+void MusicSystem::FollowSettings() {
+    _musicSource->SetMuted(!Settings::Sound() || !Settings::Music());
 }
 
 void MusicSystem::Start() {
     _musicSource->SetVolume(0);
-    _musicSource->SetMuted(!Settings::Sound());
+    FollowSettings();
     _musicSource->Play(*_tune, true);
     FadeTo(OutsideVolume);
 }
