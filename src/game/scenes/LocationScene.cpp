@@ -12,7 +12,10 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
+#include "game/shell/hud/ResourcePanel.h"
 #include "game/shell/loading/InitUI.h"
+#include "game/stations/shop/CurrencyShop.h"
+#include "game/stations/shop/ShopStation.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
@@ -45,6 +48,7 @@ public:
         AddPlayer();
         AddDigging();
         AddRope();
+        AddShops();
         AddHud();
         AddView();
     }
@@ -140,6 +144,16 @@ private:
             RopeMiniGame::Build(rope, _player->Character(), at("RopeFinish"));
         _scene.AddChild("SceneLight")
             .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
+    }
+
+    // The tool shop is the building at its spot; the currency shop opens over anything.
+    void AddShops() {
+        ShopStation::Build(AddSpot("ToolShop"), ShopTypes::Tools, {4.3f, 3.2f, 2.6f},
+                           {0, 1.6f, 0.05f});
+        CurrencyShopUI::Build(_scene.Add<ui::Canvas>(CanvasOrder::CurrencyShop));
+        ui::Canvas& counters = _scene.Add<ui::Canvas>(CanvasOrder::Counters);
+        MoneyResourcePanel::Build(counters);
+        HardCurrencyResourcePanel::Build(counters);
     }
 
     void AddHud() {
