@@ -123,6 +123,11 @@ void BuyButton::SetGameCurrencyState() {
     _priceGameMoneyText->SetText(std::to_string(_price.Price) + (isHard ? "" : " $"));
     _priceGameMoneyText->SetShown(true);
     _hardCurrencyImage->SetShown(isHard);
+    // The gem sits just before the number, which stays in the middle.
+    const float numberWidth = 0.56f * 40 * static_cast<float>(std::to_string(_price.Price).size());
+    const float gem = _hardCurrencyImage->Size().x;
+    _hardCurrencyImage->SetOffset(
+        {std::max(0.0f, (_priceGameMoneyText->Size().x - numberWidth) / 2 - gem - 6), 0});
     _rewardedMarksContainer->SetShown(false);
 }
 

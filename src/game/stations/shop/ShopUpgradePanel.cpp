@@ -77,7 +77,7 @@ ShopUpgradePanel& ShopUpgradePanel::Build(ui::Node& parent, const ui::Placement&
         "ShopUpgradePanel._upgradeCounter", ui::Fill({16, 4}, {0, 2}), Theme::Outlined.Sized(30));
 
     self._buyButton = BuyButton::Build(card, "ShopUpgradePanel._buyButton",
-                                       isSmall ? ui::At(Bottom, {0, 22}, {width - 36, 100})
+                                       isSmall ? ui::At(Bottom, {0, 18}, {width - 36, 100})
                                                : ui::At(Bottom, {0, 24}, {inner, 112}));
     self._openUpgradeDesc = card.Put<ui::Text>("ShopUpgradePanel._openUpgradeDesc",
                                                ui::At(Bottom, {0, 148}, {inner, 60}),
@@ -212,7 +212,11 @@ void ShopUpgradePanel::ShowCurrency(const GoodData& good) {
     const bool isMoney = good.Good.Type == GoodTypes::GameCurrency;
     _currencyAmountRow->SetShown(isHard || isMoney);
     _currencyGem->SetShown(isHard);
-    _currencyAmount->SetText(std::to_string(good.Good.Amount) + (isMoney ? " $" : ""));
+    const std::string amount = std::to_string(good.Good.Amount) + (isMoney ? " $" : "");
+    _currencyAmount->SetText(amount);
+    // As wide as its digits, so that the gem stands right beside them.
+    _currencyAmount->SetSize(
+        {std::min(330.0f, 38.0f * static_cast<float>(amount.size()) + 12), 80});
 }
 
 void ShopUpgradePanel::LockForTutorial() {

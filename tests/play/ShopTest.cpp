@@ -1,0 +1,139 @@
+#include "game/events/Stations.h"
+#include "game/events/Tools.h"
+#include "game/services/purchases/IAP.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr const char* Wealthy =
+    R"("Tutorial": {"CurrentState": 14, "IsCompleted": true},
+       "Resources": {"Resources": {"0": 5000, "1": 50}})";
+constexpr const char* Broke = R"("Tutorial": {"CurrentState": 14, "IsCompleted": true})";
+
+class ShopTest : public PlayTest {
+protected:
+    void EnterShop() {
+        _game->Walk({2, 9});
+        _game->Walk({4.4f, 12.6f});
+        _game->Look({4.4f, 1.3f, 15.6f});
+        _game->Wait(0.6);
+        _game->Tap("InteractionView");
+        _game->Wait(0.6);
+    }
+
+    void LeaveShop() {
+        _game->Tap("ShopUI._exitButton");
+        _game->Wait(1.5);
+    }
+
+    // The brush size of one swing at a fresh patch of the plot.
+    float DigSize(Vec3 spot) {
+        float size = 0;
+        const Subscription heard = events::TerrainDigRuntime::OnDig.Subscribe(
+            [&](HandObjectsTypes, Vec3, Vec3, float digSize) { size = digSize; });
+        _game->Place(spot + Vec3(0, 0, -1.5f));
+        _game->Look(spot);
+        _game->Wait(0.3);
+        Dig();
+        return size;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShopTest, TheShovelBoughtAndUpgradedDigsABiggerScoopAndIsKept) {
+    Start(Wealthy);
+    const float before = DigSize({-2, 0, -2});
+    EnterShop();
+    _game->Tap("ShopUpgradePanel._buyButton#0");
+    _game->Wait(0.5);
+    _game->Tap("ShopUpgradePanel._buyButton#1");
+    _game->Wait(0.5);
+    // Upgrading and buying choose the shovel at once: the second, now in use.
+    EXPECT_EQ(Record().Shop.Shovels.Levels[0], 1);
+    EXPECT_TRUE(Record().Shop.Shovels.IsOpen[1]);
+    EXPECT_EQ(Record().Shop.Shovels.ChoosenModel, 1);
+    EXPECT_EQ(Record().Resources.Money(), 5000 - 59 - 899);
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "4042 $");
+    _game->Tap("ShopUpgradePanel._buyButton#1");
+    _game->Wait(0.5);
+    EXPECT_EQ(Record().Shop.Shovels.Levels[1], 1);
+    LeaveShop();
+    EXPECT_EQ(Stored().Shop.Shovels.Levels[1], 1);
+    EXPECT_EQ(Stored().Resources.Money(), 5000 - 59 - 899 - 129);
+
+    EXPECT_GT(DigSize({2, 0, 2}), before);
+}
+
+TEST_F(ShopTest, AShortageChargesNothingAndOpensTheBankOnThatCurrency) {
+    Start(Broke);
+    EnterShop();
+    _game->Tap("ShopUpgradePanel._buyButton#1");
+    _game->Wait(0.5);
+    EXPECT_FALSE(Record().Shop.Shovels.IsOpen[1]);
+    EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Money", 0), 0u);
+    // The glow helmet costs gems.
+    _game->Tap("CurrencyShopUI._exitButton");
+    _game->Wait(0.3);
+    _game->Tap("ShopUI._categoriesButtons#5");
+    _game->Wait(0.3);
+    _game->Tap("ShopUpgradePanel._buyButton#1");
+    _game->Wait(0.5);
+    EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Gems", 0), 0u);
+    EXPECT_FALSE(Record().Shop.Hats.IsOpen[1]);
+}
+
+TEST_F(ShopTest, AStorePurchaseIsGrantedOnceAndSavedAtOnce) {
+    Start(Broke);
+    EnterShop();
+    _game->Tap("ShopUI._categoriesButtons#5");
+    // The third hat is sold only in the store; the sandbox asks, and charges nothing.
+    _game->Set("store", "ask");
+    _game->Tap("ShopUpgradePanel._buyButton#2");
+    _game->Wait(0.5);
+    EXPECT_FALSE(Record().Shop.Hats.IsOpen[2]);
+    _game->Tap("Store.buy");
+    _game->Wait(1);
+    EXPECT_TRUE(Record().Shop.Hats.IsOpen[2]);
+    EXPECT_EQ(Record().Shop.Hats.ChoosenModel, 2);
+    EXPECT_TRUE(Stored().Shop.Hats.IsOpen[2]);
+    EXPECT_EQ(Stored().Analytics.GetIAP(StoreProductNames::MinerHat3), 1);
+    _game->Wait(5);
+    EXPECT_EQ(Record().Analytics.IAPCount, 1);
+
+    // Two purchases at once: each gives its own, once, whatever order they are answered in.
+    _game->Set("store", "buy");
+    int first = 0;
+    int second = 0;
+    IAP::Instance()->MakePurchase(StoreProductNames::ShopMoney1, 1, [&] { ++first; });
+    IAP::Instance()->MakePurchase(StoreProductNames::HardCurrency2, 3, [&] { ++second; });
+    _game->Wait(3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Stored().Analytics.GetIAP(StoreProductNames::HardCurrency2), 1);
+
+    // A cancelled or failed purchase gives nothing.
+    for (const char* answer : {"cancel", "down"}) {
+        _game->Set("store", answer);
+        IAP::Instance()->MakePurchase(StoreProductNames::ShopMoney2, 3, [&] { ++first; });
+        _game->Wait(2);
+        EXPECT_EQ(first, 1) << answer;
+    }
+}
+
+TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
+    Launch(Wealthy);
+    _game->Set("remote.PriceCoef", "50");
+    _game->Boot();
+    EnterShop();
+    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#1"), testing::HasSubstr("449 $"));
+    LeaveShop();
+    _game->Wait(5);
+    _game->Tap("MoneyResourcePanel._extraMoneyButton");
+    _game->Wait(0.5);
+    _game->Tap("ShopUpgradePanel._buyButton#0");
+    _game->Wait(1.5);
+    EXPECT_EQ(Record().Resources.Money(), 6000);
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "6000 $");
+    EXPECT_EQ(Stored().Resources.Money(), 6000);
+}
