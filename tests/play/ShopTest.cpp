@@ -58,6 +58,8 @@ TEST_F(ShopTest, TheShovelBoughtAndUpgradedDigsABiggerScoopAndIsKept) {
     _game->Tap("ShopUpgradePanel._buyButton#1");
     _game->Wait(0.5);
     EXPECT_EQ(Record().Shop.Shovels.Levels[1], 1);
+    EXPECT_THAT(SoundsPlayed(), testing::AllOf(testing::Contains("coins"),
+                                               testing::Contains(testing::StartsWith("upgrade_"))));
     LeaveShop();
     EXPECT_EQ(Stored().Shop.Shovels.Levels[1], 1);
     EXPECT_EQ(Stored().Resources.Money(), 5000 - 59 - 899 - 129);

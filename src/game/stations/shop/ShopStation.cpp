@@ -5,6 +5,7 @@
 #include "game/events/Stations.h"
 #include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/stations/shop/ShopSoundSystem.h"
 #include "game/stations/shop/ShopUI.h"
 
 ShopStation& ShopStation::Build(Object& spot, ShopTypes type, Vec3 size, Vec3 center) {
@@ -40,6 +41,10 @@ void ShopStation::EnterMiniGameSetup() {
 
 MiniGameUI* ShopStation::BuildUI(ui::Canvas& canvas) {
     return &ShopUI::Build(canvas);
+}
+
+MiniGameSoundSystem* ShopStation::BuildSounds(Object& holder) {
+    return &holder.Attach<ShopSoundSystem>(holder.Attach<AudioSource>());
 }
 
 void ShopStation::OnExitButtonClicked() {

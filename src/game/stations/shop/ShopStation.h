@@ -24,6 +24,7 @@ private:
     void OnExitButtonClicked() override;
     void ExitShopStation();
     MiniGameUI* BuildUI(ui::Canvas& canvas) override;
+    MiniGameSoundSystem* BuildSounds(Object& holder) override;
 
     ShopTypes _shopType;
     bool _isLeaving = false;
