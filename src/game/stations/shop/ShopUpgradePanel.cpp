@@ -42,20 +42,20 @@ ShopUpgradePanel& ShopUpgradePanel::Build(ui::Node& parent, const ui::Placement&
     self._currencyName = self._band->Put<ui::Text>(
         "ShopUpgradePanel._currencyName", ui::Fill({14, 6}, {0, 2}), Theme::Outlined.Sized(38));
 
-    const Vec2 iconSize = Vec2(isSmall ? 150 : 230);
+    const Vec2 iconSize = Vec2(isSmall ? 112 : 230);
     const ui::Placement iconPlace =
-        isSmall ? ui::At(TopLeft, {18, -86}, iconSize) : ui::At(Top, {0, -104}, iconSize);
+        isSmall ? ui::At(TopLeft, {22, -84}, iconSize) : ui::At(Top, {0, -104}, iconSize);
     self._iconRarityBg = card.Put<ui::Panel>(
         "", iconPlace, ui::PanelStyle{.Face = Theme::Sand, .Radius = Theme::Round});
     self._icon = self._iconRarityBg->Put<ui::Image>("ShopUpgradePanel._icon", ui::Fill(14));
 
     if (isSmall) {
         self._desc = card.Put<ui::Text>("ShopUpgradePanel._desc",
-                                        ui::At(TopRight, {-18, -84}, {width - 200, 104}),
+                                        ui::At(TopRight, {-14, -78}, {width - 164, 100}),
                                         Theme::Ink.Sized(26).Aligned(Align::Left));
-        self._youHaveAmount = card.Put<ui::Text>("ShopUpgradePanel._youHaveAmount",
-                                                 ui::At(TopRight, {-18, -192}, {width - 200, 40}),
-                                                 Theme::Ink.Sized(28).Aligned(Align::Left));
+        self._youHaveAmount = card.Put<ui::Text>(
+            "ShopUpgradePanel._youHaveAmount", ui::At(TopRight, {-14, -180}, {width - 164, 36}),
+            Theme::Ink.Tinted(Color::Hex(0x2E8B22)).Sized(26).Aligned(Align::Left));
     } else {
         self._desc = card.Put<ui::Text>("ShopUpgradePanel._desc",
                                         ui::At(Top, {0, -362}, {inner, 100}), Theme::Ink.Sized(28));
@@ -185,7 +185,7 @@ void ShopUpgradePanel::Initialize(const GoodData& good) {
         Pieces::Caption(*_choosenButton).SetText(Localize("Shop_Item_Choosen"));
         const ShopCategoryData* models = ModelsOf(good, shop);
         const bool isChosen = models && models->ChoosenModel == good.Good.ModelNumber;
-        _choosenMark->SetShown(isChosen && !good.IsHat());
+        _choosenMark->SetShown(isChosen);
         _choosenButton->SetShown((!isChosen && state.IsOpen) || (isChosen && good.IsHat()));
         if (isChosen && good.IsHat()) {
             Pieces::Caption(*_choosenButton).SetText(Localize("Shop_Item_TakeOff"));
@@ -225,7 +225,7 @@ void ShopUpgradePanel::LockForTutorial() {
 }
 
 void ShopUpgradePanel::OnChooseButtonClick() {
-    _choosenMark->SetShown(!_goodData->IsHat());
+    _choosenMark->SetShown(true);
     _choosenButton->SetShown(false);
     ShopGrant::Choose(*_goodData);
 }
