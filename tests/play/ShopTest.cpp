@@ -139,3 +139,16 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "6000 $");
     EXPECT_EQ(Stored().Resources.Money(), 6000);
 }
+
+TEST_F(ShopTest, TheHudButtonLeadsToTheShopOnlyWhereTheRemoteSwitchAllowsIt) {
+    Start(Wealthy);
+    _game->Wait(3);
+    EXPECT_FALSE(IsShown("ShopButton._button"));
+    Launch(Wealthy);
+    _game->Set("remote.AppleReview", "1");
+    _game->Boot();
+    _game->Wait(3);
+    _game->Tap("ShopButton._button");
+    _game->Wait(0.5);
+    EXPECT_TRUE(IsShown("ShopUI._exitButton"));
+}

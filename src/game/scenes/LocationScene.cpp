@@ -15,6 +15,7 @@
 #include "game/shell/hud/ResourcePanel.h"
 #include "game/shell/loading/InitUI.h"
 #include "game/stations/shop/CurrencyShop.h"
+#include "game/stations/shop/ShopButton.h"
 #include "game/stations/shop/ShopStation.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
@@ -148,8 +149,8 @@ private:
 
     // The tool shop is the building at its spot; the currency shop opens over anything.
     void AddShops() {
-        ShopStation::Build(AddSpot("ToolShop"), ShopTypes::Tools, {4.3f, 3.2f, 2.6f},
-                           {0, 1.6f, 0.05f});
+        _shop = ShopStation::Build(AddSpot("ToolShop"), ShopTypes::Tools, {4.3f, 3.2f, 2.6f},
+                                   {0, 1.6f, 0.05f});
         CurrencyShopUI::Build(_scene.Add<ui::Canvas>(CanvasOrder::CurrencyShop));
         ui::Canvas& counters = _scene.Add<ui::Canvas>(CanvasOrder::Counters);
         MoneyResourcePanel::Build(counters);
@@ -163,6 +164,7 @@ private:
         ExitRopeButton::Build(_hud);
         DepthPanel::Build(_hud);
         ExtraShovelTimerPanel::Build(_hud);
+        ShopButton::Build(_hud, *_shop);
     }
 
     // Last, so that it follows wherever this tick has put the player or a station's camera.
@@ -184,6 +186,7 @@ private:
     Ref<Ground> _ground;
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
+    Ref<ShopStation> _shop;
 };
 
 }  // namespace
