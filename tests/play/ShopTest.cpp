@@ -1,6 +1,9 @@
+#include "engine/assets/Assets.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/services/purchases/IAP.h"
+#include "game/stations/shop/BuyButton.h"
+#include "game/widgets/Theme.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -151,4 +154,46 @@ TEST_F(ShopTest, TheHudButtonLeadsToTheShopOnlyWhereTheRemoteSwitchAllowsIt) {
     _game->Tap("ShopButton._button");
     _game->Wait(0.5);
     EXPECT_TRUE(IsShown("ShopUI._exitButton"));
+}
+
+TEST_F(ShopTest, ABuyButtonShowsItsPriceAndSaysWhenItIsClicked) {
+    Start(Broke);
+    auto& canvas = World::Get().Scene().Add<ui::Canvas>(CanvasOrder::Notice);
+    BuyButton& button = BuyButton::Build(canvas, "TestButton", ui::Centered({400, 120}, {0, -300}));
+    canvas.Wake();
+    Heard locations{events::BuyButton::OnOpenLocationButtonClick};
+    Heard goods{events::BuyButton::OnBuyButtonClick};
+
+    const LocationSettingsSO location{
+        .CurrencyPrice = {PriceType::Rewarded, ResourceTypes::Money, 3}};
+    button.Initialize(location, location.CurrencyPrice, 1);
+    _game->Wait(0.1);
+    std::vector<Color> marks;
+    for (const ui::Widget& widget : ui::VisibleWidgets()) {
+        if (widget.Name.starts_with("BuyButton._rewardedMarks")) {
+            marks.push_back(static_cast<ui::Panel*>(widget.Source)->Style.Face);
+        }
+    }
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0], marks[1]);
+    EXPECT_NE(marks[1], marks[2]);
+    _game->Tap("TestButton");
+    EXPECT_EQ(locations.Times, 1);
+
+    // A store good says so while the store cannot sell, and is still heard.
+    _game->Set("store", "down");
+    const std::vector<GoodData>& catalogue = Assets::Settings<ShopCatalogue>().Goods;
+    const GoodData& crown =
+        *std::find_if(catalogue.begin(), catalogue.end(),
+                      [](const GoodData& good) { return good.Name == "Shop_Hats_3_Name"; });
+    ASSERT_TRUE(crown.Price.IsIAP());
+    button.Initialize(crown, {PriceType::IAP, ResourceTypes::Money, 3}, false);
+    EXPECT_THAT(TextOf("TestButton"), testing::HasSubstr("Store offline"));
+    _game->Tap("TestButton");
+    EXPECT_EQ(goods.Times, 1);
+
+    button.Lock();
+    _game->Wait(0.3);
+    EXPECT_THROW(_game->Tap("TestButton"), std::exception);
+    EXPECT_EQ(goods.Times, 1);
 }
