@@ -86,6 +86,33 @@ TEST_F(ShopTest, AShortageChargesNothingAndOpensTheBankOnThatCurrency) {
     _game->Wait(0.5);
     EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Gems", 0), 0u);
     EXPECT_FALSE(Record().Shop.Hats.IsOpen[1]);
+
+    // Already open, it only changes its tab.
+    Heard opened{events::CurrencyShop::OnOpenCurrencyShop};
+    events::Shop::OnNotEnoughCurrency.Raise(ResourceTypes::Money);
+    _game->Wait(0.3);
+    EXPECT_EQ(opened.Times, 0);
+    EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Money", 0), 0u);
+}
+
+TEST_F(ShopTest, TheGemsCounterComesUpOnAChangeAndStaysWhileInTheShop) {
+    Start(Wealthy);
+    const auto isUp = [] { return IsShown("HardCurrencyResourcePanel._amountText"); };
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "5000 $");
+    EXPECT_FALSE(isUp());
+    Record().Resources.AddCurrency(5, ResourceTypes::HardCurrency);
+    _game->Wait(1);
+    EXPECT_TRUE(isUp());
+    EXPECT_EQ(TextOf("HardCurrencyResourcePanel._amountText"), "55");
+    _game->Wait(3);
+    EXPECT_FALSE(isUp());
+
+    EnterShop();
+    Record().Resources.AddCurrency(1, ResourceTypes::HardCurrency);
+    _game->Wait(5);
+    EXPECT_TRUE(isUp());
+    LeaveShop();
+    EXPECT_FALSE(isUp());
 }
 
 TEST_F(ShopTest, AStorePurchaseIsGrantedOnceAndSavedAtOnce) {
