@@ -3,6 +3,7 @@
 #include "game/events/Tools.h"
 #include "game/services/purchases/IAP.h"
 #include "game/stations/shop/BuyButton.h"
+#include "game/stations/shop/GoodState.h"
 #include "game/widgets/Theme.h"
 #include "support/PlayTest.h"
 
@@ -63,6 +64,20 @@ TEST_F(ShopTest, TheShovelBoughtAndUpgradedDigsABiggerScoopAndIsKept) {
     EXPECT_EQ(Record().Shop.Shovels.Levels[1], 1);
     EXPECT_THAT(SoundsPlayed(), testing::AllOf(testing::Contains("coins"),
                                                testing::Contains(testing::StartsWith("upgrade_"))));
+    // Seeds go into stock, paid in their own currency.
+    _game->Tap("ShopUI._categoriesButtons#8");
+    _game->Wait(0.3);
+    _game->Tap("ShopUpgradePanel._buyButton#5");
+    _game->Wait(0.3);
+    EXPECT_EQ(Record().Shop.Plants.Amounts[5], 1);
+    EXPECT_EQ(Record().Resources.HardCurrency(), 48);
+    // A rope has no levels, so the one in hand offers nothing to pay for.
+    const std::vector<GoodData>& catalogue = Assets::Settings<ShopCatalogue>().Goods;
+    for (const GoodData& good : catalogue) {
+        if (good.Category == ShopCategories::Ropes) {
+            EXPECT_EQ(GoodState::Of(good, Record().Shop).HasButton, !good.OpenFromStart);
+        }
+    }
     LeaveShop();
     EXPECT_EQ(Stored().Shop.Shovels.Levels[1], 1);
     EXPECT_EQ(Stored().Resources.Money(), 5000 - 59 - 899 - 129);
