@@ -74,7 +74,11 @@ void Shop::SpawnGoodsPanels() {
         }
     }
     _activePanels.clear();
+    if (_finishMargin) {
+        _finishMargin->Destroy();
+    }
     ui::Node& row = *_ui->Cards().Content().ShownChildren().front();
+    _finishMargin = row.Put<ui::Node>("", ui::Centered({0, 0}));
     const ShopPanelSettings& panels = Assets::Settings<ShopCatalogue>().Panels;
     for (const GoodData* good : _activeGoods) {
         ShopUpgradePanel& card = ShopUpgradePanel::Build(
@@ -133,6 +137,10 @@ float Shop::PlaceCards() {
             .Place(ui::At(ui::Anchor::Left,
                           {shift + positions[number].x - size.x / 2, positions[number].y}, size));
     }
+    // The scroll reaches only as far as what the row holds, so a node of its own holds the margin
+    // after the last card.
+    _finishMargin->Place(ui::At(ui::Anchor::Left, {shift + width - panels.FinishOffset, 0},
+                                {panels.FinishOffset, 1}));
     return width;
 }
 

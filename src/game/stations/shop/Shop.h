@@ -39,4 +39,5 @@ private:
 
     std::vector<const GoodData*> _activeGoods;
     std::vector<Ref<ShopUpgradePanel>> _activePanels;
+    Ref<ui::Node> _finishMargin;
 };
