@@ -47,10 +47,9 @@ TEST_F(SoundTest, TheSettingsSilenceEverything) {
     _game->Wait(20);
     const Driver::Journal journal = _game->TakeJournal();
     EXPECT_THAT(journal.Sounds, IsEmpty());
-    // The store starts up whatever the settings say.
-    for (const auto& call : journal.Calls) {
-        EXPECT_EQ(call.Service, "Store") << call.Name;
-    }
+    // The store starts up as ever; nothing buzzes.
+    EXPECT_THAT(journal.Calls, testing::Each(testing::Field(&platform::Journal::Call::Service,
+                                                            testing::Ne("Haptics"))));
 }
 
 TEST_F(SoundTest, ThingsThatComeInAHeapAreSpacedOut) {

@@ -12,11 +12,15 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
+#include "game/shell/hud/ResourcePanel.h"
 #include "game/shell/loading/InitUI.h"
 #include "game/stations/location/ChangeLocationStation.h"
 #include "game/stations/refills/DrillStaminaStation.h"
 #include "game/stations/refills/HooverStaminaStation.h"
 #include "game/stations/refills/StaminaStation.h"
+#include "game/stations/shop/CurrencyShop.h"
+#include "game/stations/shop/ShopButton.h"
+#include "game/stations/shop/ShopStation.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
@@ -50,6 +54,7 @@ public:
         AddDigging();
         AddRope();
         AddStations();
+        AddShops();
         AddHud();
         AddView();
     }
@@ -154,6 +159,16 @@ private:
         ChangeLocationStation::Build(AddSpot("LocationStation"));
     }
 
+    // The tool shop is the building at its spot; the currency shop opens over anything.
+    void AddShops() {
+        _shop = ShopStation::Build(AddSpot("ToolShop"), ShopTypes::Tools, {4.3f, 3.2f, 2.6f},
+                                   {0, 1.6f, 0.05f});
+        CurrencyShopUI::Build(_scene.Add<ui::Canvas>(CanvasOrder::CurrencyShop));
+        ui::Canvas& counters = _scene.Add<ui::Canvas>(CanvasOrder::Counters);
+        MoneyResourcePanel::Build(counters);
+        HardCurrencyResourcePanel::Build(counters);
+    }
+
     void AddHud() {
         StaminaPanel::Build(_hud);
         StaminaUI::BuildToolBars(_hud);
@@ -161,6 +176,7 @@ private:
         ExitRopeButton::Build(_hud);
         DepthPanel::Build(_hud);
         ExtraShovelTimerPanel::Build(_hud);
+        ShopButton::Build(_hud, *_shop);
     }
 
     // Last, so that it follows wherever this tick has put the player or a station's camera.
@@ -182,6 +198,7 @@ private:
     Ref<Ground> _ground;
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
+    Ref<ShopStation> _shop;
 };
 
 }  // namespace
