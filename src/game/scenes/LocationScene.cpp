@@ -13,6 +13,7 @@
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
 #include "game/shell/loading/InitUI.h"
+#include "game/stations/selling/SellingStation.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
@@ -27,6 +28,9 @@
 #include "game/tools/stamina/StaminaPanel.h"
 #include "game/tools/vision/InteractionHandler.h"
 #include "game/tools/vision/OutlinesHandler.h"
+#include "game/treasure/BackpackHandler.h"
+#include "game/treasure/BackpackPanel.h"
+#include "game/treasure/CollectablesGenerator.h"
 #include "game/widgets/Theme.h"
 
 namespace {
@@ -45,6 +49,8 @@ public:
         AddPlayer();
         AddDigging();
         AddRope();
+        AddTreasure();
+        AddStations();
         AddHud();
         AddView();
     }
@@ -112,6 +118,7 @@ private:
         const Vec3 start = YardPlan::Find("PlayerStart").At;
         const Bounds net = Bounds::Around({0, -Yard::PlotDepth - 60, 0}, {500, 50, 500});
         SafetyTeleport::Build(_scene, net, start);
+        CollectablesSafetyTeleport::Build(_scene, net);
         StuckedTeleport::Build(_scene, net, {start}, {start});
     }
 
@@ -142,8 +149,17 @@ private:
             .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
     }
 
+    void AddTreasure() {
+        _scene.AddChild("CollectablesGenerator")
+            .Attach<CollectablesGenerator>(_name, _player->Owner());
+        _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
+    }
+
+    void AddStations() { SellingStation::Build(*_controller->Pointers.SellPointer); }
+
     void AddHud() {
         StaminaPanel::Build(_hud);
+        BackpackPanel::Build(_hud);
         StaminaUI::BuildToolBars(_hud);
         ModeButton::BuildAll(_hud);
         ExitRopeButton::Build(_hud);
