@@ -20,7 +20,7 @@ namespace raised = events::SellProductsWindow;
 namespace {
 
 constexpr float CountUpSeconds = 0.3f;
-const Vec2 CardSize{1220, 940};
+const Vec2 CardSize{1220, 860};
 
 }  // namespace
 
@@ -120,7 +120,7 @@ void SellProductsWindow::SellAll() {
 SellingUI& SellingUI::Build(ui::Canvas& canvas) {
     using namespace ui::Anchor;
     Pieces::Backdrop(canvas, Theme::Flat(Color::Hex(0x2A1A0E, 0.45f), 0));
-    auto& card = canvas.Put<ui::Panel>("SellingUI._card", ui::Centered(CardSize), Theme::Card);
+    auto& card = canvas.Put<ui::Panel>("SellingUI._card", ui::Centered(CardSize, {0, -24}), Theme::Card);
     auto& window = canvas.Attach<SellingUI>();
     window._products = SellProductsWindow::Build(card);
     window._exitButton =
