@@ -66,8 +66,8 @@ TEST(CollectableRarityColorsSO, ColoursAreWrittenTruncatedAndAMissingRarityIsWhi
 TEST(GeneratorSettingsSO, RarityValuesMoveFromTheSurfaceToTheDeepEnd) {
     const GeneratorSettingsSO settings;
     const std::tuple<CollectableRarity, float, int, float> cases[] = {
-        {Rare, 0, 8, 0.02f},      {Rare, 500, 5, 0.06f},       {Rare, -500, 5, 0.06f},
-        {Rare, 3000, 2, 0.1f},    {Epic, 0, 10, 0.01f},        {Legendary, 1000, 7, 0.05f},
+        {Rare, 0, 8, 0.02f},      {Rare, 500, 5, 0.06f}, {Rare, -500, 5, 0.06f},
+        {Rare, 3000, 2, 0.1f},    {Epic, 0, 10, 0.01f},  {Legendary, 1000, 7, 0.05f},
         {Default, 500, 2, 0.02f},
     };
     for (const auto& [rarity, depth, minimum, extra] : cases) {
@@ -88,8 +88,8 @@ TEST_F(CollectablesListTest, ARecentOrForeignFindIsNoCandidateAndWithNoneThereIs
     _items[1].IsUnique = true;
     _items[1].Scene = SceneNames::Game02;
     for (int draw = 0; draw < 50; ++draw) {
-        const CollectableSO* found =
-            _list.GetCollectableWithRarityAndDepth(Rare, {"deep"}, false, false, 0, SceneNames::Game);
+        const CollectableSO* found = _list.GetCollectableWithRarityAndDepth(
+            Rare, {"deep"}, false, false, 0, SceneNames::Game);
         EXPECT_EQ(found, &_items[0]);
     }
     EXPECT_EQ(_list.GetCollectableWithRarityAndDepth(Rare, {"deep", "shallow"}, false, false, 0,
@@ -98,9 +98,9 @@ TEST_F(CollectablesListTest, ARecentOrForeignFindIsNoCandidateAndWithNoneThereIs
     EXPECT_EQ(_list.GetCollectableWithRarityAndDepth(Rare, {"deep", "shallow"}, false, false, 0,
                                                      SceneNames::Game02),
               &_items[1]);
-    EXPECT_EQ(_list.GetCollectableWithRarityAndDepth(Legendary, {}, false, false, 0,
-                                                     SceneNames::Game),
-              nullptr);
+    EXPECT_EQ(
+        _list.GetCollectableWithRarityAndDepth(Legendary, {}, false, false, 0, SceneNames::Game),
+        nullptr);
 }
 
 TEST_F(CollectablesListTest, FindsThatAreNotListedHaveNoNumberAndUnknownKeysNoFind) {

@@ -1,6 +1,9 @@
 #include <cmath>
 #include <numeric>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "game/events/Foundation.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
@@ -119,8 +122,8 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
         double expectedGap = 0;
         double notYet = 1;
         for (int dig = 1; dig * counted <= highest + counted; ++dig) {
-            const double chance =
-                std::clamp(static_cast<double>(dig * counted - lowest) / (highest - lowest), 0.0, 1.0);
+            const double chance = std::clamp(
+                static_cast<double>(dig * counted - lowest) / (highest - lowest), 0.0, 1.0);
             expectedGap += dig * notYet * chance;
             notYet *= 1 - chance;
         }
@@ -160,12 +163,13 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
             _game->Tick();
         }
         ASSERT_GT(gaps.size(), 150u);
-        EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), (lowest + 1 + counted - 1) / counted);
+        EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()),
+                  (lowest + 1 + counted - 1) / counted);
         EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()), (highest + counted - 1) / counted);
         const double mean = std::accumulate(gaps.begin(), gaps.end(), 0.0) / gaps.size();
         EXPECT_NEAR(mean, expectedGap, expectedGap * 0.08);
-        for (const CollectableRarity rarity : {CollectableRarity::Rare, CollectableRarity::Epic,
-                                               CollectableRarity::Legendary}) {
+        for (const CollectableRarity rarity :
+             {CollectableRarity::Rare, CollectableRarity::Epic, CollectableRarity::Legendary}) {
             const int index = IndexOf(rarity);
             EXPECT_GT(count[index], 0) << NameOf(rarity);
             if (count[index] > 1) {
@@ -174,4 +178,59 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
             }
         }
     }
+}
+
+namespace {
+
+std::string StoredFind(Vec3 at, int number, bool isReady) {
+    return fmt::format(R"({{"Pos": {{"x": {}, "y": {}, "z": {}}}, "Number": {}, "IsActive": true,
+                           "IsReadyToCollect": {}}})",
+                       at.x, at.y, at.z, number, isReady);
+}
+
+std::string StoredFinds(const std::vector<std::string>& finds) {
+    return fmt::format(R"("Location": {{"PositionX": 1, "PositionZ": -8}},
+                          "Collectables": {{"LocationCollectables": {{"0": [{}]}}}})",
+                       fmt::join(finds, ", "));
+}
+
+}  // namespace
+
+TEST_F(TreasureTest, StoredFindsComeBackAsTheyWereAndUnknownNumbersArePassedOver) {
+    const Vec3 buried{2, -6, 2};
+    const Vec3 near{1, 0.3f, -6};
+    const Vec3 far{1, 0.3f, 18};
+    Start(StoredFinds({StoredFind(buried, 1, false), StoredFind(near, 2, true),
+                       StoredFind({3, -6, 3}, 99, false), StoredFind(far, 3, true),
+                       StoredFind({4, -6, 4}, -1, false)}));
+    _game->Wait(1);
+    const auto& finds = Generator().Collectables();
+    ASSERT_EQ(finds.size(), 3u);
+    const std::tuple<const CollectableSO*, Vec3, bool, bool> expected[] = {
+        {List().Collectables[1], buried, false, true},
+        {List().Collectables[2], near, true, false},
+        {List().Collectables[3], far, true, true},
+    };
+    for (size_t i = 0; i < finds.size(); ++i) {
+        const auto& [item, at, isReady, isFrozen] = expected[i];
+        EXPECT_EQ(&finds[i]->Item(), item);
+        EXPECT_EQ(finds[i]->IsReadyToCollect(), isReady);
+        EXPECT_EQ(finds[i]->IsKinematic(), isFrozen);
+        EXPECT_THAT(finds[i]->Owner().Position(), IsNear(at, isFrozen ? 0.01f : 1.0f));
+    }
+    SaveSystem::Save(false);
+    EXPECT_EQ(Stored().Collectables.LocationCollectables[SceneNames::Game].size(), 3u);
+}
+
+TEST_F(TreasureTest, OnlyTheLatestHundredStoredFindsComeBack) {
+    std::vector<std::string> finds;
+    for (int i = 0; i < 120; ++i) {
+        finds.push_back(StoredFind({i % 10 - 5.0f, -3.0f - i / 10, 0}, i % 8, false));
+    }
+    Start(StoredFinds(finds));
+    _game->Wait(1);
+    ASSERT_EQ(Generator().Collectables().size(), 100u);
+    EXPECT_EQ(Generator().Collectables().front()->Owner().Position().y, -5.0f);
+    SaveSystem::Save(false);
+    EXPECT_EQ(Stored().Collectables.LocationCollectables[SceneNames::Game].size(), 100u);
 }

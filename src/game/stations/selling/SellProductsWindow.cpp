@@ -120,7 +120,8 @@ void SellProductsWindow::SellAll() {
 SellingUI& SellingUI::Build(ui::Canvas& canvas) {
     using namespace ui::Anchor;
     Pieces::Backdrop(canvas, Theme::Flat(Color::Hex(0x2A1A0E, 0.45f), 0));
-    auto& card = canvas.Put<ui::Panel>("SellingUI._card", ui::Centered(CardSize, {0, -24}), Theme::Card);
+    auto& card =
+        canvas.Put<ui::Panel>("SellingUI._card", ui::Centered(CardSize, {0, -24}), Theme::Card);
     auto& window = canvas.Attach<SellingUI>();
     window._products = SellProductsWindow::Build(card);
     window._exitButton =
