@@ -35,9 +35,8 @@ SellProductsWindow& SellProductsWindow::Build(ui::Node& card) {
                            Theme::Ink.Sized(32), Localize("Sell_Desc"));
     auto& well = card.Put<ui::Panel>("", ui::Span(BottomLeft, TopRight),
                                      Theme::Flat(Lerp(Theme::Sand, Theme::Cream, 0.4f), 30));
-    well.Place({BottomLeft, TopRight, {0, -24}, {-90, -340}});
-    window._panelsParent = well.Put<ui::ScrollView>("SellProductsWindow._panelsParent",
-                                                    ui::Fill(12), ui::Stack::Flow::Column);
+    well.Place({BottomLeft, TopRight, {0, -10}, {-90, -360}});
+    window._panelsParent = well.Put<ui::ScrollView>("", ui::Fill(12), ui::Stack::Flow::Column);
     window._list = window._panelsParent->Content().Put<ui::Stack>("", ui::Fill(),
                                                                   ui::Stack::Flow::Column, 12, Top);
     window._nothingToSellText = well.Put<ui::Text>("SellProductsWindow._nothingToSellText",
@@ -121,11 +120,11 @@ SellingUI& SellingUI::Build(ui::Canvas& canvas) {
     using namespace ui::Anchor;
     Pieces::Backdrop(canvas, Theme::Flat(Color::Hex(0x2A1A0E, 0.45f), 0));
     auto& card =
-        canvas.Put<ui::Panel>("SellingUI._card", ui::Centered(CardSize, {0, -24}), Theme::Card);
+        canvas.Put<ui::Panel>("SellingUI._card", ui::Centered(CardSize, {0, -40}), Theme::Card);
     auto& window = canvas.Attach<SellingUI>();
     window._products = SellProductsWindow::Build(card);
     window._exitButton =
-        Pieces::GlyphButton(card, "SellingUI._exitButton", ui::At(TopRight, {24, 24}, Vec2(112)),
+        Pieces::GlyphButton(card, "SellingUI._exitButton", ui::At(TopRight, {-26, -26}, Vec2(112)),
                             Theme::Red, Glyph::Close);
     auto& purse = card.Put<ui::Panel>("", ui::At(TopLeft, {40, -40}, {250, 84}), Theme::Chip);
     Pieces::Icon(purse, ui::At(Left, {-14, 2}, Vec2(96)), "coin");
