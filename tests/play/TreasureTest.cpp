@@ -234,3 +234,25 @@ TEST_F(TreasureTest, OnlyTheLatestHundredStoredFindsComeBack) {
     SaveSystem::Save(false);
     EXPECT_EQ(Stored().Collectables.LocationCollectables[SceneNames::Game].size(), 100u);
 }
+
+TEST_F(TreasureTest, AFindChimesByItsRarityAsItComesFreeAndAsItIsTaken) {
+    OpenCavity();
+    const std::pair<CollectableRarity, std::vector<std::string>> cases[] = {
+        {CollectableRarity::Default, {"collect"}},
+        {CollectableRarity::Rare, {"find_chime_rare", "collect_rare"}},
+        {CollectableRarity::Legendary, {"find_chime_legendary", "collect_legendary"}},
+    };
+    for (const auto& [rarity, chimes] : cases) {
+        const auto& items = List().Collectables;
+        const auto item = std::find_if(items.begin(), items.end(),
+                                       [&](const auto* found) { return found->Rarity == rarity; });
+        ASSERT_NE(item, items.end());
+        Collectable& find = BuryInTheOpen(**item);
+        SoundsPlayed();
+        DigAt(Shovel, Cavity + Axis::Right);
+        _game->Wait(1);
+        find.Collect();
+        _game->Wait(0.5);
+        EXPECT_THAT(SoundsPlayed(), testing::IsSupersetOf(chimes)) << NameOf(rarity);
+    }
+}

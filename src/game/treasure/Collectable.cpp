@@ -25,6 +25,8 @@ constexpr float LongestDrop = 50;
 constexpr float DeactivateFactor = 1.25f;
 constexpr float FxLife = 1;
 constexpr float ShrunkScale = 0.1f;
+// Thick enough for the rarity's colour to be read at a glance.
+constexpr float OutlineWidth = 5;
 
 Shape ShapeOf(const Model& model) {
     const Bounds extent = model.GetMesh()->Extent;
@@ -69,6 +71,7 @@ void Collectable::Awake() {
 void Collectable::Start() {
     if (_outline) {
         _outline->SetColor(Assets::Settings<CollectableRarityColorsSO>().GetColor(_item.Rarity));
+        _outline->SetWidth(OutlineWidth);
     }
 }
 
