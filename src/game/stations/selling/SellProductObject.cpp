@@ -69,9 +69,6 @@ SellProductObject& SellProductObject::Build(ui::Node& list) {
     product._rarityChip = chip;
     product._rarityName =
         chip.Put<ui::Text>("SellProductObject._rarity", ui::Fill({10, 4}), Theme::Ink.Sized(28));
-    product._desc = row.Put<ui::Text>("SellProductObject._desc",
-                                      ui::At(TopLeft, {188, -62}, {430, 32}), left.Sized(26));
-    product._desc->SetShown(false);
     product._have = row.Put<ui::Text>("SellProductObject._have",
                                       ui::At(BottomLeft, {376, 16}, {250, 40}), left.Sized(30));
     product._priceText =
@@ -79,14 +76,10 @@ SellProductObject& SellProductObject::Build(ui::Node& list) {
                           Theme::Ink.Aligned(Align::Right).Sized(32));
     product._taskBoostEffect =
         row.Put<ui::Text>("SellProductObject._taskBoostEffect", ui::At(Right, {-262, 34}, {44, 44}),
-                          Theme::Outlined.Tinted(Theme::Green).Sized(40), "\uf062");
+                          Theme::Outlined.Tinted(Theme::Green).Sized(40), Glyph::Up);
     product._sellButton = Pieces::TextButton(row, "SellProductObject._sellButton",
                                              ui::At(Right, {-20, 4}, {230, 112}), Theme::Green, "");
-    for (const auto& child : product._sellButton->Children()) {
-        if (auto* caption = dynamic_cast<ui::Text*>(child.get())) {
-            product._sellPrice = *caption;
-        }
-    }
+    product._sellPrice = Pieces::CaptionOf(*product._sellButton);
     return product;
 }
 
@@ -105,13 +98,13 @@ void SellProductObject::Initialize(const CollectableSO& item, int amount) {
 
     const auto& rarities = Assets::Settings<CollectableRarityColorsSO>();
     const Color color = rarities.GetColor(item.Rarity);
+    _background->Style.Face = Lerp(Theme::Sand, color, 0.12f);
     _rarityColorImage->Style.Face = color;
     _rarityChip->Style.Face = color;
     _iconBackground->Style.Face = Lerp(color, Colors::White, 0.55f);
     _rarityName->SetText(rarities.GetLocalizedName(item.Rarity));
     _icon->Source = item.Model;
     _name->SetText(item.GetLocalizedName());
-    _desc->SetText(item.GetLocalizedDesc());
     _have->SetText(fmt::format("{}: {}", Localize("Sell_YouHave"), amount));
     _priceText->SetText(Localize("Sell_Price") + ": " + PriceTextOf(_price));
     _sellPrice->SetText(PriceTextOf(TotalPrice()));

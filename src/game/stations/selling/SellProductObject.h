@@ -26,7 +26,6 @@ private:
     Ref<ui::Text> _rarityName;
     Ref<ui::Image> _icon;
     Ref<ui::Text> _name;
-    Ref<ui::Text> _desc;
     Ref<ui::Text> _have;
     Ref<ui::Text> _priceText;
     Ref<ui::Button> _sellButton;

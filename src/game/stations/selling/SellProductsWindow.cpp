@@ -44,11 +44,7 @@ SellProductsWindow& SellProductsWindow::Build(ui::Node& card) {
     window._sellAllButton =
         Pieces::TextButton(card, "SellProductsWindow._sellAllButton",
                            ui::At(Bottom, {0, 40}, {560, 112}), Theme::Green, "");
-    for (const auto& child : window._sellAllButton->Children()) {
-        if (auto* caption = dynamic_cast<ui::Text*>(child.get())) {
-            window._sellAllButtonText = *caption;
-        }
-    }
+    window._sellAllButtonText = Pieces::CaptionOf(*window._sellAllButton);
     return window;
 }
 
