@@ -51,20 +51,24 @@ protected:
         return nearest;
     }
 
+    // As at the energy stand, so that the hunt is about finds.
+    static void RefillWhenLow() {
+        if (Record().Stamina < 0.2f) {
+            events::StaminaStation::OnRestoreStamina.Raise();
+        }
+    }
+
     // Digs down round the feet, digs out what shows in the walls and takes what comes free,
     // until the backpack has no more room.
     void HuntUntilTheBackpackIsFull() {
-        std::map<const Collectable*, int> tries;
         for (int turn = 0; turn < 1500 && _hasRoom; ++turn) {
-            if (Record().Stamina < 0.2f) {
-                events::StaminaStation::OnRestoreStamina.Raise();
-            }
+            RefillWhenLow();
             if (Collectable* free = Nearest(true)) {
                 _game->Look(free->Owner().Position());
                 _game->Wait(0.3);
                 _game->Tap("InteractionView");
                 _game->Wait(0.5);
-            } else if (Collectable* buried = Nearest(false); buried && tries[buried]++ < 8) {
+            } else if (Collectable* buried = Nearest(false); buried && TriesOf(*buried)++ < 8) {
                 _game->Look(buried->Owner().Position());
                 Dig();
             } else {
@@ -74,12 +78,23 @@ protected:
         }
     }
 
+    // How often a find has been dug at. Kept by handle, as a new find may take a gone one's place.
+    int& TriesOf(const Collectable& find) {
+        for (auto& [tried, count] : _tries) {
+            if (tried.Get() == &find) {
+                return count;
+            }
+        }
+        return _tries.emplace_back(find, 0).second;
+    }
+
     void SetUp() override {
         _subscription = events::BackpackHandler::OnChangeBackpackStatus.Subscribe(
             [this](bool hasRoom) { _hasRoom = hasRoom; });
     }
 
     Subscription _subscription;
+    std::vector<std::pair<Ref<const Collectable>, int>> _tries;
     bool _hasRoom = true;
 };
 
@@ -99,6 +114,14 @@ TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellAndFindTheBuriedAsTheyWer
         _game->Look(free->Owner().Position());
         _game->Wait(0.5);
         EXPECT_EQ(TextOf("ControlUI._cursorText"), Localize("Collectable_FullBackpack"));
+    }
+
+    // A full backpack does not stop digs from burying more; into the walls, as what lies at the
+    // bottom keeps new finds away from it.
+    for (int turn = 0; turn < 100 && Buried().empty(); ++turn) {
+        RefillWhenLow();
+        _game->Look(Feet() + AroundAxis(Axis::Up, turn * 137.0f) * Vec3(0, 0.9f, 0.8f));
+        Dig();
     }
 
     _game->Tap("ExitRopeButton._button");
