@@ -59,18 +59,37 @@ TEST_F(SellingTest, EachStackSellsForItsPriceAndLeavingSavesTheTakings) {
     EXPECT_TRUE(Stored().Resources.Collectables.empty());
 }
 
-TEST_F(SellingTest, SellingAllClearsTheBackpackAndAnEmptyOneIsSaidSo) {
+TEST_F(SellingTest, SellingAllClearsTheBackpackAndABigSaleAsksForAReview) {
     StartCarrying("");
     OpenStall();
     EXPECT_EQ(TextOf("SellProductsWindow._nothingToSellText"),
               Localize("Sell_NothingToSellOnEnter"));
     EXPECT_FALSE(IsShown("SellProductsWindow._sellAllButton"));
-    Record().Resources.AddCollectable("golden_crown");
-    Record().Resources.AddCollectable("pocket_watch");
-    _game->Wait(0.1);
-    _game->Tap("SellProductsWindow._sellAllButton");
-    EXPECT_EQ(Money(), 100 + Find("golden_crown").SellPrice + Find("pocket_watch").SellPrice);
-    EXPECT_TRUE(Record().Resources.Collectables.empty());
+    const int crown = Find("golden_crown").SellPrice;
+    const int watch = Find("pocket_watch").SellPrice;
+    // The most crowns that, with a watch, still come to no more than the mark.
+    const int crowns = (2000 - watch) / crown;
+    ASSERT_GE(crowns, 0);
+    // Past the review prompt's rest after the start.
+    _game->Wait(300);
+    int money = Money();
+    for (const int extra : {0, 1}) {
+        for (int i = 0; i < crowns + extra; ++i) {
+            Record().Resources.AddCollectable("golden_crown");
+        }
+        Record().Resources.AddCollectable("pocket_watch");
+        _game->Wait(0.1);
+        _game->TakeJournal();
+        _game->Tap("SellProductsWindow._sellAllButton");
+        _game->Wait(2);
+        money += (crowns + extra) * crown + watch;
+        EXPECT_EQ(Money(), money);
+        EXPECT_TRUE(Record().Resources.Collectables.empty());
+        const auto calls = _game->TakeJournal().Calls;
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const auto& call) { return call.Name == "LaunchFlow"; }),
+                  extra);
+    }
 }
 
 // Halves go to the even neighbour; a row used again forgets a boost that has ended.

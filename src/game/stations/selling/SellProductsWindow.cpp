@@ -13,6 +13,7 @@
 #include "game/foundation/SaveSystem.h"
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/services/sound/SoundSystem.h"
+#include "game/services/store/PlayStoreServicesHandler.h"
 #include "game/widgets/Pieces.h"
 
 namespace raised = events::SellProductsWindow;
@@ -20,6 +21,8 @@ namespace raised = events::SellProductsWindow;
 namespace {
 
 constexpr float CountUpSeconds = 0.3f;
+// A player who has just sold this much is asked for a review.
+constexpr int ReviewWorthySale = 2000;
 const Vec2 CardSize{1220, 860};
 
 }  // namespace
@@ -103,6 +106,9 @@ void SellProductsWindow::SellAll() {
     for (const Ref<SellProductObject>& row : _sellPanels) {
         units = SaturatingAdd(units, row->Amount());
         money = SaturatingAdd(money, row->TotalPrice());
+    }
+    if (money > ReviewWorthySale) {
+        PlayStoreServicesHandler::CallRateUs();
     }
     raised::OnSellAll.Raise(money);
     raised::OnSellAllAmount.Raise(units);
