@@ -256,3 +256,16 @@ TEST_F(TreasureTest, AFindChimesByItsRarityAsItComesFreeAndAsItIsTaken) {
         EXPECT_THAT(SoundsPlayed(), testing::IsSupersetOf(chimes)) << NameOf(rarity);
     }
 }
+
+TEST_F(TreasureTest, AFinishedDrinkThrowsItsCanOutReadyToBeTaken) {
+    Start();
+    _game->Place({3, 0, 3});
+    Object& hand = World::Get().Scene().AddChild("", {3, 1.5f, 3});
+    events::Soda::OnSpawnEmptyCan.Raise(*List().Collectables[0], hand);
+    ASSERT_EQ(Generator().Collectables().size(), 1u);
+    const Collectable& can = *Generator().Collectables().back();
+    EXPECT_TRUE(can.IsReadyToCollect());
+    EXPECT_FALSE(can.IsKinematic());
+    _game->Wait(1);
+    EXPECT_LT(can.Owner().Position().y, 1);
+}

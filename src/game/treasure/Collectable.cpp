@@ -81,7 +81,7 @@ void Collectable::OnEnable() {
 
 Pickup::Sight Collectable::Look() const {
     return {.Name = GetCollectableName(),
-            .IsUnexcavated = !IsReadyToCollect(),
+            .IsUnexcavated = !IsReadyToCollect() && _rb->IsKinematic(),
             .NeedsBackpack = _item.NeedBackPack(),
             .IsTrash = IsTrash(),
             .ContainsAd = IsContainsAd()};

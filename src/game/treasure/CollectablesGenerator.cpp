@@ -8,6 +8,7 @@
 #include "game/events/Treasure.h"
 #include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/player/PlayerManager.h"
 
 namespace raised = events::CollectablesGenerator;
 
@@ -18,6 +19,7 @@ constexpr float PhysicsRadius = 500;
 constexpr int EntriesPerFrame = 20;
 constexpr float PhysicsRest = 0.5f;
 constexpr int RecordsPerFrame = 3;
+const Vec2 EmptyCanThrow{0.07f, 0.11f};
 
 // The rig digs on its own; only part of its digs count.
 constexpr float RigSkipChance = 0.5f;
@@ -53,6 +55,7 @@ void CollectablesGenerator::OnEnable() {
     }
     Listen(events::ToolHandler::OnActivateToolType,
            [this](HandObjectsTypes tool) { _canBeABattery = tool == HandObjectsTypes::Drill; });
+    Listen(events::Soda::OnSpawnEmptyCan, &CollectablesGenerator::OnSpawnEmptyCan);
     FollowSkill(*this, PlayerSkillTypes::Luck,
                 [this](float factor) { _skillCoefficient = factor; });
     FollowPlantEffect(*this, PlantTypes::Cabbage,
@@ -312,6 +315,23 @@ void CollectablesGenerator::UpdateLastCollectableList(const Collectable& item) {
         _generatorConfig.LastCollectablesMemorySize) {
         _lastSpawnedCollectables.erase(_lastSpawnedCollectables.begin());
     }
+}
+
+// A drink was finished: the can is thrown ahead, ready to be picked up.
+void CollectablesGenerator::OnSpawnEmptyCan(const CollectableSO& emptyCan, Object& point) {
+    Collectable& can = SpawnCollectable(emptyCan);
+    can.Owner().SetPosition(point.Position());
+    can.Owner().SetRotation(point.Rotation());
+    can.Activate();
+    can.EnablePhysic(true);
+    const PlayerManager* player = PlayerManager::Instance();
+    const Vec3 ahead = player ? player->Controller().CameraTransform().Forward() : point.Forward();
+    can.AddForce(ahead * Random::Range(EmptyCanThrow.x, EmptyCanThrow.y));
+    const float x = Random::Range(-1.0f, 1.0f);
+    const float y = Random::Range(-1.0f, 1.0f);
+    const float z = Random::Range(-1.0f, 1.0f);
+    can.AddTorque({x, y, z});
+    can.EnableOutline();
 }
 
 void CollectablesGenerator::OnCollect(Collectable& item) {

@@ -49,6 +49,7 @@ private:
     Collectable* GenerateCollectable(CollectableRarity rarity, float depth);
     void UpdateLastCollectableList(const Collectable& item);
 
+    void OnSpawnEmptyCan(const CollectableSO& emptyCan, Object& point);
     void OnCollect(Collectable& item);
     void AddToAlbum(const CollectableSO& item);
     void CheckToShowAlbumTutorial(CollectableTypes type);
