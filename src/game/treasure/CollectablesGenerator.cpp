@@ -4,6 +4,7 @@
 #include "game/bases/Factors.h"
 #include "game/common/GlobalConstants.h"
 #include "game/events/Foundation.h"
+#include "game/events/Places.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/foundation/Roles.h"
@@ -56,6 +57,11 @@ void CollectablesGenerator::OnEnable() {
     Listen(events::ToolHandler::OnActivateToolType,
            [this](HandObjectsTypes tool) { _canBeABattery = tool == HandObjectsTypes::Drill; });
     Listen(events::Soda::OnSpawnEmptyCan, &CollectablesGenerator::OnSpawnEmptyCan);
+    // A harvested plant throws out its produce itself; from then on it lies here like any find.
+    Listen(events::Plant::OnSpawnPlantCollectables,
+           [this](const std::vector<Collectable*>& produce) {
+               _collectables.insert(_collectables.end(), produce.begin(), produce.end());
+           });
     FollowSkill(*this, PlayerSkillTypes::Luck,
                 [this](float factor) { _skillCoefficient = factor; });
     FollowPlantEffect(*this, PlantTypes::Cabbage,
