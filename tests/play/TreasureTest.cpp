@@ -132,6 +132,7 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
         std::array<int, 4> since{};
         std::array<int, 4> fewest{1000, 1000, 1000, 1000};
         std::array<int, 4> count{};
+        double lowerBeforeRare = 0;
         int digs = 0;
         int finds = OrdinaryFinds();
         for (int dig = 0; dig < 2500; ++dig) {
@@ -154,6 +155,7 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
             if (rarity > 0) {
                 if (count[rarity]++ > 0) {
                     fewest[rarity] = std::min(fewest[rarity], since[rarity]);
+                    lowerBeforeRare += rarity == 1 ? since[rarity] : 0;
                 }
                 since[rarity] = 0;
             }
@@ -168,6 +170,18 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
         EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()), (highest + counted - 1) / counted);
         const double mean = std::accumulate(gaps.begin(), gaps.end(), 0.0) / gaps.size();
         EXPECT_NEAR(mean, expectedGap, expectedGap * 0.08);
+        // Each rare draw that misses makes the next likelier, once enough have missed.
+        const int minimum = rules.GetMinimumAmountForRarityOnDepth(CollectableRarity::Rare, depth);
+        const double step = rules.GetExtraChanceForRarityOnDepth(CollectableRarity::Rare, depth);
+        double expectedMisses = 0;
+        double missed = 1;
+        for (int draw = 1; missed > 1e-9; ++draw) {
+            const double chance = std::min(1.0, step * std::max(0, draw - minimum));
+            expectedMisses += (draw - 1) * missed * chance;
+            missed *= 1 - chance;
+        }
+        ASSERT_GT(count[1], 10);
+        EXPECT_NEAR(lowerBeforeRare / (count[1] - 1), expectedMisses, expectedMisses * 0.2);
         for (const CollectableRarity rarity :
              {CollectableRarity::Rare, CollectableRarity::Epic, CollectableRarity::Legendary}) {
             const int index = IndexOf(rarity);
