@@ -135,6 +135,8 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
         double lowerBeforeRare = 0;
         int digs = 0;
         int finds = OrdinaryFinds();
+        // The digs of the case before count towards the first find, so its gap is not measured.
+        bool isFirstFind = true;
         for (int dig = 0; dig < 2500; ++dig) {
             const size_t before = Generator().Collectables().size();
             DigAt(Shovel, {static_cast<float>(dig % 50) * 3 - 75, -depth, 40.0f * dig}, size);
@@ -143,7 +145,9 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
                 continue;
             }
             ++finds;
-            gaps.push_back(digs);
+            if (!std::exchange(isFirstFind, false)) {
+                gaps.push_back(digs);
+            }
             digs = 0;
             // A find whose every candidate was among the latest is no find: it counts as lower.
             const bool isMade = Generator().Collectables().size() > before;
