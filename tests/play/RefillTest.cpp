@@ -117,6 +117,8 @@ TEST_F(RefillTest, TheDrillAndHooverStationsRefuseWithoutMoney) {
         _game->Wait(DrillStaminaStation::FlyingDuration + 0.2);
         EXPECT_THAT(shortOf, testing::ElementsAre(ResourceTypes::Money)) << refill.Station;
         EXPECT_EQ(std::pair(restores.Times, Money()), std::pair(0, refill.Price - 1));
+        // The bank has opened on the money that was short.
+        _game->Tap("CurrencyShopUI._exitButton");
 
         Record().Resources.AddCurrency(1, ResourceTypes::Money);
         _game->Tap("InteractionView");

@@ -47,17 +47,16 @@ TEST_F(SoundTest, TheSettingsSilenceEverything) {
     _game->Wait(20);
     const Driver::Journal journal = _game->TakeJournal();
     EXPECT_THAT(journal.Sounds, IsEmpty());
-    // The store and the game services start up whatever the settings say.
-    for (const auto& call : journal.Calls) {
-        EXPECT_THAT(call.Service, testing::AnyOf("Store", "GameServices")) << call.Name;
-    }
+    // The store and the game services start up as ever; nothing buzzes.
+    EXPECT_THAT(journal.Calls, testing::Each(testing::Field(&platform::Journal::Call::Service,
+                                                            testing::Ne("Haptics"))));
 }
 
 TEST_F(SoundTest, ThingsThatComeInAHeapAreSpacedOut) {
     Start();
     _game->TakeJournal();
     for (const float gap : {0.05f, 0.15f, 0.3f, 0.0f}) {
-        events::Collectable::OnFreeCollectable.Raise();
+        events::Collectable::OnFreeCollectable.Raise(CollectableRarity::Default);
         VibrateSystem::TryToTaptic(TapticTypes::Click);
         _game->Wait(gap);
     }

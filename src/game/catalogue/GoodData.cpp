@@ -46,11 +46,12 @@ bool GoodData::IsCurrency() const {
 }
 
 std::string GoodData::GetName() const {
-    return Localize(Name);
+    return Name.empty() ? "" : Localize(Name);
 }
 
+// Currency packs say it all with their amount.
 std::string GoodData::GetDescription() const {
-    return Localize(Desc);
+    return Desc.empty() ? "" : Localize(Desc);
 }
 
 void ShopCatalogue::AfterRead(const JsonIn& in) const {

@@ -21,6 +21,10 @@
 #include "game/stations/refills/DrillStaminaStation.h"
 #include "game/stations/refills/HooverStaminaStation.h"
 #include "game/stations/refills/StaminaStation.h"
+#include "game/stations/selling/SellingStation.h"
+#include "game/stations/shop/CurrencyShop.h"
+#include "game/stations/shop/ShopButton.h"
+#include "game/stations/shop/ShopStation.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
@@ -35,6 +39,9 @@
 #include "game/tools/stamina/StaminaPanel.h"
 #include "game/tools/vision/InteractionHandler.h"
 #include "game/tools/vision/OutlinesHandler.h"
+#include "game/treasure/BackpackHandler.h"
+#include "game/treasure/BackpackPanel.h"
+#include "game/treasure/CollectablesGenerator.h"
 #include "game/widgets/Theme.h"
 
 namespace {
@@ -53,7 +60,9 @@ public:
         AddPlayer();
         AddDigging();
         AddRope();
+        AddTreasure();
         AddStations();
+        AddShops();
         AddHud();
         AddView();
     }
@@ -121,6 +130,7 @@ private:
         const Vec3 start = YardPlan::Find("PlayerStart").At;
         const Bounds net = Bounds::Around({0, -Yard::PlotDepth - 60, 0}, {500, 50, 500});
         SafetyTeleport::Build(_scene, net, start);
+        CollectablesSafetyTeleport::Build(_scene, net);
         StuckedTeleport::Build(_scene, net, {start}, {start});
     }
 
@@ -151,24 +161,40 @@ private:
             .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
     }
 
+    void AddTreasure() {
+        _scene.AddChild("CollectablesGenerator")
+            .Attach<CollectablesGenerator>(_name, _player->Owner());
+        _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
+    }
+
     void AddStations() {
+        SellingStation::Build(*_controller->Pointers.SellPointer);
         StaminaStation::Build(AddSpot("StaminaStation"));
         DrillStaminaStation::Build(AddSpot("DrillStaminaStation"));
         HooverStaminaStation::Build(AddSpot("HooverStaminaStation"));
         ChangeLocationStation::Build(AddSpot("LocationStation"));
     }
 
+    // The tool shop is the building at its spot; the currency shop opens over anything.
+    void AddShops() {
+        _shop = ShopStation::Build(AddSpot("ToolShop"), ShopTypes::Tools, {4.3f, 3.2f, 2.6f},
+                                   {0, 1.6f, 0.05f});
+        CurrencyShopUI::Build(_scene.Add<ui::Canvas>(CanvasOrder::CurrencyShop));
+        MoneyResourcePanel::Build(_counters);
+        HardCurrencyResourcePanel::Build(_counters);
+    }
+
     void AddHud() {
         StaminaPanel::Build(_hud);
+        BackpackPanel::Build(_hud);
         StaminaUI::BuildToolBars(_hud);
         ModeButton::BuildAll(_hud);
         ExitRopeButton::Build(_hud);
         DepthPanel::Build(_hud);
         ExtraShovelTimerPanel::Build(_hud);
-        MoneyResourcePanel::Build(_hud);
-        HardCurrencyResourcePanel::Build(_hud);
+        ShopButton::Build(_hud, *_shop);
         Thought::Build(_hud);
-        GameUI::Build(_scene, _hud, _controls);
+        GameUI::Build(_scene, _hud, {&_controls, &_counters});
         PauseUI::Build(_scene);
     }
 
@@ -187,10 +213,13 @@ private:
     const Location& _location;
     ui::Canvas& _controls = _scene.Add<ui::Canvas>(CanvasOrder::Controls);
     ui::Canvas& _hud = _scene.Add<ui::Canvas>(CanvasOrder::Hud);
+    // The money and gems, which stay in sight in the shops.
+    ui::Canvas& _counters = _scene.Add<ui::Canvas>(CanvasOrder::Counters);
     Ref<GameController> _controller;
     Ref<Ground> _ground;
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
+    Ref<ShopStation> _shop;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/widgets/Pieces.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Ensure.h"
 #include "engine/model/Model.h"
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/services/sound/SoundSystem.h"
@@ -21,12 +22,30 @@ ui::Button& Pieces::TextButton(ui::Node& parent, std::string name, const ui::Pla
     return button;
 }
 
+ui::Text& Pieces::CaptionOf(ui::Button& button) {
+    for (const auto& child : button.Children()) {
+        if (auto* caption = dynamic_cast<ui::Text*>(child.get())) {
+            return *caption;
+        }
+    }
+    Abort("a text button has its caption");
+}
+
 ui::Button& Pieces::GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place,
                                 Color color, const char* glyph) {
     auto& button = parent.Put<ui::Button>(std::move(name), place, Theme::Key(color, Theme::Round));
     Pictogram(button, ui::Centered(button.Size() * 0.48f, OnFace), glyph,
               color == Theme::Sand ? Theme::Ink : Theme::Outlined);
     return button;
+}
+
+ui::Text& Pieces::Caption(ui::Node& button) {
+    for (const auto& child : button.Children()) {
+        if (auto* text = dynamic_cast<ui::Text*>(child.get())) {
+            return *text;
+        }
+    }
+    throw std::logic_error("the button has no caption");
 }
 
 ui::Text& Pieces::Pictogram(ui::Node& parent, const ui::Placement& place, const char* glyph,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphics.h"
+#include "game/common/TreasureTypes.h"
 
 // The look of the interface, in one place.
 namespace Theme {
@@ -15,6 +16,13 @@ inline constexpr Color Orange = Color::Hex(0xFF9F1C);
 inline constexpr Color Red = Color::Hex(0xEF5350);
 inline constexpr Color Yellow = Color::Hex(0xFFD23F);
 inline constexpr Color Grey = Color::Hex(0xA89F94);
+
+// Grey-white, blue, violet and gold.
+inline Color RarityColor(CollectableRarity rarity) {
+    constexpr Color colors[] = {Color::Hex(0xB9B2A8), Color::Hex(0x3D8BEA), Color::Hex(0x9B59D6),
+                                Color::Hex(0xF2B51D)};
+    return colors[IndexOf(rarity)];
+}
 
 // Wide enough to make any panel a pill or a disc.
 inline constexpr float Round = 1000;
@@ -57,7 +65,11 @@ namespace CanvasOrder {
 inline constexpr int Controls = 0;
 inline constexpr int Hud = 10;
 inline constexpr int Station = 20;
-inline constexpr int Menu = 30;
+// Over any station, since a shortage anywhere opens it.
+inline constexpr int CurrencyShop = 30;
+// The money and gems stay in sight in every shop.
+inline constexpr int Counters = 35;
+inline constexpr int Menu = 40;
 inline constexpr int Loading = 90;
 inline constexpr int Notice = 100;
 

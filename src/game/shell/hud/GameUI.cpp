@@ -10,16 +10,18 @@
 #include "game/widgets/Pieces.h"
 #include "platform/Device.h"
 
-void GameUI::Build(Object& scene, ui::Canvas& hud, ui::Canvas& controls) {
+void GameUI::Build(Object& scene, ui::Canvas& hud, std::initializer_list<ui::Canvas*> others) {
     using namespace ui::Anchor;
     auto& frame = scene.AddChild("GameUI").Attach<GameUI>();
     frame._gameUICanvas = hud;
-    frame._controlsCanvas = controls;
+    for (ui::Canvas* canvas : others) {
+        frame._otherCanvases.emplace_back(*canvas);
+    }
     frame._pauseButton =
         Pieces::GlyphButton(hud, "GameUI._pauseButton", ui::At(TopRight, {-30, -28}, Vec2(104)),
                             Theme::Sand, Glyph::Pause);
     frame._savePanelBack = hud.Put<ui::Panel>(
-        "GameUI._savePanelBack", ui::At(TopRight, {-156, -44}, {210, 72}), Theme::Chip);
+        "GameUI._savePanelBack", ui::At(TopRight, {-166, -168}, {210, 72}), Theme::Chip);
     frame._savePanelMark = Pieces::Pictogram(*frame._savePanelBack, ui::At(Left, {22, 2}, Vec2(34)),
                                              Glyph::Check, Theme::Ink.Tinted(Theme::Green));
     frame._savePanelText = frame._savePanelBack->Put<ui::Text>(
@@ -66,7 +68,9 @@ void GameUI::ShowPauseButton(bool isShown) {
 
 void GameUI::ShowHud(bool isShown) {
     _gameUICanvas->SetShown(isShown);
-    _controlsCanvas->SetShown(isShown);
+    for (const Ref<ui::Canvas>& canvas : _otherCanvases) {
+        canvas->SetShown(isShown);
+    }
 }
 
 void GameUI::ShowSaveMessage(bool isNoticed) {

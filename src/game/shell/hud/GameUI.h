@@ -10,8 +10,8 @@ public:
     static constexpr float AnimationTime = 0.3f;
     static constexpr float SaveMessageDelay = 1;
 
-    // Both canvases go while the game is paused; the pause button and the notice go on `hud`.
-    static void Build(Object& scene, ui::Canvas& hud, ui::Canvas& controls);
+    // The pause button and the notice go on `hud`. All the canvases go while the game is paused.
+    static void Build(Object& scene, ui::Canvas& hud, std::initializer_list<ui::Canvas*> others);
 
 private:
     void OnEnable() override;
@@ -21,7 +21,7 @@ private:
     void ShowSaveMessage(bool isNoticed);
 
     Ref<ui::Canvas> _gameUICanvas;
-    Ref<ui::Canvas> _controlsCanvas;
+    std::vector<Ref<ui::Canvas>> _otherCanvases;
     Ref<ui::Button> _pauseButton;
     Ref<ui::Text> _appVersion;
     Ref<ui::Panel> _savePanelBack;

@@ -42,8 +42,8 @@ BuyButton& BuyButton::Build(ui::Node& parent, std::string name, const ui::Placem
     self._couponCrossedLine =
         price.Put<ui::Panel>("", ui::Centered({150, 6}), Theme::Flat(Theme::Red));
     self._couponCrossedLine->SetEuler({0, 0, 10});
-    self._freeCouponText = button.Put<ui::Text>("", ui::Fill({18, 14}, {0, 5}),
-                                                Theme::Outlined.Tinted(Theme::Yellow).Sized(40));
+    self._freeCouponText = button.Put<ui::Text>("", {{0, 0.56f}, {1, 1}, {0, -4}, {-24, -8}},
+                                                Theme::Outlined.Tinted(Theme::Yellow).Sized(34));
     self._rewardedMarksContainer = price.Put<ui::Stack>("", ui::Fill(), ui::Stack::Flow::Row, 10);
     self._blocker =
         button.Put<ui::Panel>("", ui::Fill(-2), Theme::Flat({0.3f, 0.27f, 0.24f, 0.6f}, 32));
@@ -123,6 +123,11 @@ void BuyButton::SetGameCurrencyState() {
     _priceGameMoneyText->SetText(std::to_string(_price.Price) + (isHard ? "" : " $"));
     _priceGameMoneyText->SetShown(true);
     _hardCurrencyImage->SetShown(isHard);
+    // The gem sits just before the number, which stays in the middle.
+    const float numberWidth = 0.56f * 40 * static_cast<float>(std::to_string(_price.Price).size());
+    const float gem = _hardCurrencyImage->Size().x;
+    _hardCurrencyImage->SetOffset(
+        {std::max(0.0f, (_priceGameMoneyText->Size().x - numberWidth) / 2 - gem - 6), 0});
     _rewardedMarksContainer->SetShown(false);
 }
 
@@ -182,6 +187,8 @@ void BuyButton::SetCouponState() {
     _freeCouponText->SetShown(true);
     _priceGameMoneyText->SetAlpha(CouponBackInfoAlpha);
     _hardCurrencyImage->SetAlpha(CouponBackInfoAlpha);
+    // The coupon's word takes the place of the action's.
+    _actionText->SetShown(false);
 }
 
 void BuyButton::ClearCouponState() {
@@ -189,6 +196,7 @@ void BuyButton::ClearCouponState() {
     _freeCouponText->SetShown(false);
     _priceGameMoneyText->SetAlpha(1);
     _hardCurrencyImage->SetAlpha(1);
+    _actionText->SetShown(true);
 }
 
 void BuyButton::OnClick() {
