@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Quality.h"
+#include "game/catalogue/CollectableSO.h"
 #include "game/events/Foundation.h"
 #include "game/events/Shell.h"
 #include "game/events/Tools.h"
@@ -228,5 +229,31 @@ TEST_F(ShellTest, TheLeaderboardIsOfferedOnlyToASignedInPlayer) {
             EXPECT_EQ(calls[0].Arguments.at("score"), "12");
             EXPECT_EQ(calls[1].Name, "ShowLeaderboard");
         }
+    }
+}
+
+TEST_F(ShellTest, AnAlbumThoughtNamesTheFindOrWhatItPaid) {
+    CollectableSO find{.Name = "horseshoe", .LocalizedName = "Collectable_horseshoe_Name"};
+    CollectableSO coins = find;
+    coins.AutoSell = true;
+    coins.SellPrice = 25;
+    CollectableSO gems = coins;
+    gems.SellCurrency = ResourceTypes::HardCurrency;
+    CollectableSO gift = find;
+    gift.Type = CollectableTypes::GiftBox;
+    for (const auto& [item, isNotFirstTime, key, postfix] :
+         {std::tuple{&find, false, "OnCollectFirstTime", ": name"},
+          {&find, true, "OnCollect", ": name"},
+          {&coins, true, "OnFoundAutoSellCollectable", ": +25$!"},
+          {&gems, true, "OnFoundHardCurrency", ": +25!"},
+          {&gift, false, "", ""}}) {
+        Start();
+        events::CollectablesGenerator::OnCollectItem.Raise(*item, isNotFirstTime);
+        _game->Wait(0.5);
+        const std::string named = postfix == std::string_view(": name")
+                                      ? ": " + find.GetLocalizedName()
+                                      : std::string(postfix);
+        const std::string line = *key ? Localize(key) + named : "(hidden)";
+        EXPECT_EQ(TextOf("Thought._messageText"), line);
     }
 }

@@ -1,7 +1,10 @@
 #include "game/shell/hud/Thought.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
+#include "game/catalogue/CollectableSO.h"
 #include "game/events/Places.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
@@ -57,6 +60,27 @@ void Thought::OnEnable() {
     Listen(events::StaminaHandler::OnCantUseSoda, show(OnCantUseSoda));
     Listen(events::SodaHandler::OnCantUseSoda, show(OnCantUseSoda));
     Listen(events::PlantCell::OnDontHaveAnySeeds, show(OnDontHaveAnySeeds));
+    Listen(events::CollectablesGenerator::OnCollectItem, &Thought::OnCollect);
+}
+
+void Thought::OnCollect(const CollectableSO& collectable, bool isNotFirstTime) {
+    using enum CollectableTypes;
+    const CollectableTypes type = collectable.Type;
+    if (type == GiftBox || type == Trash || type == Piggy || type == Safe || type == Radar) {
+        return;
+    }
+    if (type == Battery) {
+        ShowThought(ThoughtTypes::OnCollectBattery);
+    } else if (!collectable.AutoSell) {
+        ShowThought(isNotFirstTime ? ThoughtTypes::OnCollect : ThoughtTypes::OnCollectFirstTime,
+                    ": " + collectable.GetLocalizedName());
+    } else if (collectable.SellCurrency == ResourceTypes::Money) {
+        ShowThought(ThoughtTypes::OnFoundAutoSellCollectable,
+                    fmt::format(": +{}$!", collectable.SellPrice));
+    } else {
+        ShowThought(ThoughtTypes::OnFoundHardCurrency,
+                    fmt::format(": +{}!", collectable.SellPrice));
+    }
 }
 
 void Thought::ShowWhenOut(Event<bool>& status, ThoughtTypes type) {

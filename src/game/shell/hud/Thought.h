@@ -2,6 +2,8 @@
 
 #include "game/shell/hud/MainMessage.h"
 
+struct CollectableSO;
+
 // Each is also the key of its text.
 NAMED_ENUM(ThoughtTypes, OnFoundAutoSellCollectable, OnCollect, OnEmptyStamina, OnFullBackpack,
            OnFullStamina, OnEmptyDrillStamina, OnFullDrillStamina, OnCollectBattery,
@@ -23,6 +25,8 @@ private:
     void Awake() override;
     // Shows the thought when the line reports that something ran out.
     void ShowWhenOut(Event<bool>& status, ThoughtTypes type);
+    // An item has gone into the collection album.
+    void OnCollect(const CollectableSO& collectable, bool isNotFirstTime);
     void TryToShowMessage(const std::string& line);
 
     float _delayPerSymbol = 0.06f;
