@@ -53,7 +53,9 @@ TEST_F(ShellTest, TheMenusSettingsTakeEffectAtOnceAndAreKept) {
     EXPECT_EQ(joystick.Times, 1);
     _game->Tap("PauseUI._highQualityButton");
     EXPECT_EQ(Quality::Get().Level, 2);
-    EXPECT_FALSE(ui::FindWidget("PauseUI._highQualityButton")->IsInteractable);
+    SoundsPlayed();
+    _game->Tap("PauseUI._highQualityButton");
+    EXPECT_THAT(SoundsPlayed(), testing::Not(testing::Contains("click")));
 
     const Vec2 slider = PixelOf("PauseUI._slider");
     _game->Touch(ui::Screen::Phase::Down, 1, slider);

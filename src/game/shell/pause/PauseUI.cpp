@@ -298,15 +298,14 @@ void PauseUI::ChooseQuality(QualityTypes quality) {
     ClickFeedback();
 }
 
+// The chosen level stands out; pressing it again does nothing.
 void PauseUI::UpdateQualityButtons() {
     const auto chosen = static_cast<size_t>(Settings::Quality());
     if (chosen >= _qualityButtons.size()) {
         return;
     }
     for (size_t level = 0; level < _qualityButtons.size(); ++level) {
-        ui::Button& button = *_qualityButtons[level];
-        button.SetInteractable(level != chosen);
-        button.Style = Theme::Key(level == chosen ? Theme::Green : Theme::Sand);
+        _qualityButtons[level]->Style = Theme::Key(level == chosen ? Theme::Yellow : Theme::Sand);
     }
 }
 
@@ -359,6 +358,8 @@ void PauseUI::SelectTab(bool isSettings) {
     };
     slide(*_settingsButton, _defaultSettingPos, isSettings);
     slide(*_aboutButton, _defaultAboutPos, !isSettings);
+    _settingsButton->Style = Theme::Key(isSettings ? Theme::Yellow : Theme::Sand);
+    _aboutButton->Style = Theme::Key(isSettings ? Theme::Sand : Theme::Yellow);
     PressFeedback(*this, isSettings ? *_settingsButton : *_aboutButton);
 }
 
@@ -370,6 +371,8 @@ void PauseUI::ResetTabs() {
     Tween::Kill(*_aboutButton);
     _settingsButton->SetOffset(_defaultSettingPos);
     _aboutButton->SetOffset(_defaultAboutPos);
+    _settingsButton->Style = Theme::Key(Theme::Sand);
+    _aboutButton->Style = Theme::Key(Theme::Sand);
 }
 
 void PauseUI::OpenPage(const char* path) {
