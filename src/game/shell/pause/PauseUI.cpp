@@ -81,6 +81,11 @@ void PauseUI::BuildMenu(ui::Node& card) {
     _leaderboardButton = LeaderboardButton::Build(column, ui::Centered(ColumnButton));
     _removeAdsButton = MenuButton(column, "PauseUI._removeAdsButton", ui::Centered(ColumnButton),
                                   Theme::Orange, "Pause_RemoveAds");
+    auto& gleam = _removeAdsButton->Put("", ui::Fill({10, 14}, {0, 5}));
+    gleam.Clips = true;
+    _shine = gleam.Put<ui::Panel>("", ui::At(Left, {0, 0}, {44, 120}),
+                                  Theme::Flat(Colors::White.WithAlpha(0.4f), 10));
+    _shine->SetLocalEuler({0, 0, -20});
     _exitButton = MenuButton(card, "PauseUI._exitButton",
                              ui::At(BottomLeft, {44, 44}, ColumnButton), Theme::Red, "Pause_Exit");
     _continueButton =
@@ -282,6 +287,19 @@ void PauseUI::Hide() {
     ResetTabs();
     Time::SetScale(1);
     events::PauseUI::OnExitPauseUI.Raise();
+}
+
+// A gleam sweeps across the remove-ads button, then waits off its edge a while.
+void PauseUI::Update() {
+    if (!_isActive || !_removeAdsButton->IsVisible()) {
+        return;
+    }
+    const float width = _shine->ParentNode()->Size().x;
+    _shine->SetOffset({_shineEffect * (width + 88) - 44, 0});
+    _shineEffect += 0.5f * Time::Delta(Clock::Real);
+    if (_shineEffect >= 1) {
+        _shineEffect = -0.25f;
+    }
 }
 
 void PauseUI::ShowSensitivity(int level) {

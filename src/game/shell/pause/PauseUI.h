@@ -24,6 +24,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
     void BuildMenu(ui::Node& card);
     void BuildSettingsPage(ui::Node& page);
     void BuildAboutPage(ui::Node& page);
@@ -71,6 +72,9 @@ private:
     Ref<ui::Node> _settingsWindow;
     Ref<ui::Node> _aboutWindow;
     Ref<ui::Node> _restWindow;
+    Ref<ui::Panel> _shine;
+    // Where the gleam is along the remove-ads button, from its left edge (0) to its right (1).
+    float _shineEffect = -0.25f;
     Vec2 _defaultSettingPos{0};
     Vec2 _defaultAboutPos{0};
     bool _isActive = false;
