@@ -21,12 +21,13 @@ namespace {
 constexpr float FinalWriteDelay = 0.4f;
 constexpr float FadeTime = 0.2f;
 
-}  // namespace
-
-std::string ResourcePanel::Format(ResourceTypes type, float amount) {
+// As a whole number, and money with its sign.
+std::string Format(ResourceTypes type, float amount) {
     const std::string number = fmt::format("{:.0f}", std::nearbyint(amount));
     return type == ResourceTypes::Money ? number + " $" : number;
 }
+
+}  // namespace
 
 void ResourcePanel::BuildChip(ui::Node& hud, const std::string& name, const ui::Placement& place,
                               std::string_view icon) {

@@ -12,9 +12,6 @@ public:
     static constexpr float AnimationTime = 0.3f;
     static constexpr float UpdateButtonCooldown = 5;
 
-    // The text a counter shows for an amount.
-    static std::string Format(ResourceTypes type, float amount);
-
 protected:
     explicit ResourcePanel(ResourceTypes type) : _type(type) {}
 
