@@ -94,6 +94,13 @@ TEST_F(ShellTest, PausingStopsGameTimeAndAChangeWhileClosedDoesNothing) {
     _game->Wait(2);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(Time::Now(), then);
+    _game->TakeJournal();
+    _game->Tap("PauseUI._musicSwitch");
+    _game->Wait(0.5);
+    _game->Tap("PauseUI._musicSwitch");
+    const auto ticks = std::ranges::count_if(
+        _game->TakeJournal().Calls, [](const auto& call) { return call.Service == "Haptics"; });
+    EXPECT_EQ(ticks, 2);
     ui::Button& sound = Press("PauseUI._soundSwitch");
     EXPECT_FALSE(Record().Settings.Sound);
     _game->Tap("PauseUI._continueButtonShort");

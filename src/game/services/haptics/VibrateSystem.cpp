@@ -11,9 +11,11 @@ constexpr float MinTimeBwTaptic = 0.08f;
 }  // namespace
 
 void VibrateSystem::TryToTaptic(TapticTypes kind) {
+    // On real time, or the pause menu, which stops game time, would tick only once.
     float& lastTime = Instance()->_lastTapticTime;
-    if (Settings::Vibrate() && Time::Now() - lastTime > MinTimeBwTaptic) {
-        lastTime = Time::Now();
+    const float now = Time::Now(Clock::Real);
+    if (Settings::Vibrate() && now - lastTime > MinTimeBwTaptic) {
+        lastTime = now;
         // The patterns have the kinds' own names, but for the click.
         using platform::HapticPattern;
         platform::Haptics::Get().Play(
