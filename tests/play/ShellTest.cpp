@@ -57,6 +57,8 @@ TEST_F(ShellTest, TheMenusSettingsTakeEffectAtOnceAndAreKept) {
     _game->Tap("PauseUI._highQualityButton");
     EXPECT_THAT(SoundsPlayed(), testing::Not(testing::Contains("click")));
 
+    const auto turnSpeed = [] { return ThePlayer().Controller().LookInput().Sensitivity().x; };
+    const float slowTurn = turnSpeed();
     const Vec2 slider = PixelOf("PauseUI._slider");
     _game->Touch(ui::Screen::Phase::Down, 1, slider);
     _game->Tick();
@@ -67,6 +69,7 @@ TEST_F(ShellTest, TheMenusSettingsTakeEffectAtOnceAndAreKept) {
     EXPECT_EQ(Record().Settings.SensivityLevel, 9);
     EXPECT_EQ(TextOf("PauseUI._sensivityValueText"), "9");
     EXPECT_GE(sensitivity.Times, 1);
+    EXPECT_GT(turnSpeed(), slowTurn);
 
     // The music stays off on the music switch alone.
     _game->Tap("PauseUI._soundSwitch");
@@ -80,8 +83,10 @@ TEST_F(ShellTest, TheMenusSettingsTakeEffectAtOnceAndAreKept) {
     const auto* tune = World::Get().Scene().FindNamed("MusicSystem")->Find<AudioSource>();
     EXPECT_TRUE(tune->IsMuted());
 
+    const float fastTurn = turnSpeed();
     Restart();
     EXPECT_EQ(Record().Settings, chosen);
+    EXPECT_EQ(turnSpeed(), fastTurn);
     EXPECT_EQ(Quality::Get().Level, 2);
     _game->Tap("GameUI._pauseButton");
     EXPECT_TRUE(IsShown("PauseUI._saveButton"));
