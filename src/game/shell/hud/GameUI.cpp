@@ -1,6 +1,7 @@
 #include "game/shell/hud/GameUI.h"
 
 #include "engine/assets/Localization.h"
+#include "game/bases/HudHider.h"
 #include "game/common/routines/Fading.h"
 #include "game/events/Foundation.h"
 #include "game/events/Progression.h"
@@ -26,9 +27,11 @@ void GameUI::Build(Object& scene, ui::Canvas& hud, std::initializer_list<ui::Can
                                              Glyph::Check, Theme::Ink.Tinted(Theme::Green));
     frame._savePanelText = frame._savePanelBack->Put<ui::Text>(
         "GameUI._savePanelText", ui::At(Right, {-18, 2}, {130, 48}), Theme::Ink.Sized(32));
-    frame._appVersion =
-        hud.Put<ui::Text>("GameUI._appVersion", ui::At(BottomLeft, {18, 6}, {260, 34}),
-                          Theme::Outlined.Sized(26).Aligned(Align::Left));
+    // Out of the way of a station's window, which may reach the corner.
+    auto& corner = hud.Put<ui::Group>("", ui::At(BottomLeft, {18, 6}, {260, 34}));
+    corner.Attach<HudHider>(corner);
+    frame._appVersion = corner.Put<ui::Text>("GameUI._appVersion", ui::Fill(),
+                                             Theme::Outlined.Sized(26).Aligned(Align::Left));
 }
 
 void GameUI::OnEnable() {
