@@ -5,6 +5,7 @@
 #include "game/catalogue/CollectableSO.h"
 #include "game/events/Foundation.h"
 #include "game/events/Shell.h"
+#include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/foundation/Settings.h"
@@ -270,4 +271,31 @@ TEST_F(ShellTest, AnAlbumThoughtNamesTheFindOrWhatItPaid) {
         const std::string line = *key ? Localize(key) + named : "(hidden)";
         EXPECT_EQ(TextOf("Thought._messageText"), line);
     }
+}
+
+TEST_F(ShellTest, ThePauseButtonMakesWayForStationsAndShopsAndTheSavedNoticeForNothing) {
+    Start();
+    using events::CurrencyShop::OnExitCurrencyShop;
+    using events::CurrencyShop::OnOpenCurrencyShop;
+    using events::MiniGame::OnExitMiniGame;
+    using events::MiniGame::OnStartMiniGame;
+    OnStartMiniGame.Raise(MiniGames::Sell);
+    OnOpenCurrencyShop.Raise();
+    OnExitCurrencyShop.Raise();
+    _game->Tick();
+    EXPECT_FALSE(IsShown("GameUI._pauseButton"));
+    OnExitMiniGame.Raise(MiniGames::Sell);
+    _game->Tick();
+    EXPECT_TRUE(IsShown("GameUI._pauseButton"));
+
+    const auto noticeAfter = [this](double seconds) {
+        _game->Wait(seconds);
+        return ui::FindWidget("GameUI._savePanelText").has_value();
+    };
+    SaveSystem::Save(false);
+    EXPECT_FALSE(noticeAfter(0.5));
+    SaveSystem::Save(true);
+    EXPECT_TRUE(noticeAfter(0.5));
+    SaveSystem::Save(true);
+    EXPECT_FALSE(noticeAfter(1.5));
 }
