@@ -23,11 +23,11 @@ protected:
         return button;
     }
 
-    static void ChangeMoney(ResourceTypes type, int total) {
+    static void ChangeTotal(ResourceTypes type, int total) {
         events::PlayerResourceData::OnChangeResource.Raise(type, total);
     }
 
-    void Pause() {
+    void OpenSettings() {
         _game->Tap("GameUI._pauseButton");
         _game->Tap("PauseUI._settingsButton");
     }
@@ -39,7 +39,7 @@ TEST_F(ShellTest, TheMenusSettingsTakeEffectAtOnceAndAreKept) {
     Start(R"("Settings": {"Quality": 0, "SensivityLevel": 5})");
     Heard sensitivity{events::PauseUI::OnChangeSensitivity};
     Heard joystick{events::PauseUI::OnChangeJoystick};
-    Pause();
+    OpenSettings();
     EXPECT_FALSE(IsShown("GameUI._pauseButton"));
     EXPECT_FALSE(IsShown("ControlUI._jumpButton"));
     for (const auto& [widget, setting] : {std::pair{"PauseUI._soundSwitch", &SettingsData::Sound},
@@ -95,7 +95,7 @@ TEST_F(ShellTest, TheMenusSettingsTakeEffectAtOnceAndAreKept) {
 
 TEST_F(ShellTest, PausingStopsGameTimeAndAChangeWhileClosedDoesNothing) {
     Start();
-    Pause();
+    OpenSettings();
     const float then = Time::Now();
     _game->Wait(2);
     EXPECT_EQ(Time::Scale(), 0);
@@ -181,7 +181,7 @@ TEST_F(ShellTest, ACounterAlwaysEndsOnTheTrueTotal) {
         Start(R"("Resources": {"Resources": {"0": 5000}})");
         EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "5000 $");
         for (const int total : totals) {
-            ChangeMoney(ResourceTypes::Money, total);
+            ChangeTotal(ResourceTypes::Money, total);
             _game->Wait(0.1);
         }
         _game->Wait(1);
@@ -192,16 +192,16 @@ TEST_F(ShellTest, ACounterAlwaysEndsOnTheTrueTotal) {
 TEST_F(ShellTest, TheGemsComeUpOnAChangeAndGoAgainUnlessAShopIsOpen) {
     Start(R"("Resources": {"Resources": {"1": 7}})");
     EXPECT_FALSE(IsShown("HardCurrencyResourcePanel._amountText"));
-    ChangeMoney(ResourceTypes::HardCurrency, 7);
+    ChangeTotal(ResourceTypes::HardCurrency, 7);
     _game->Wait(1);
     EXPECT_EQ(TextOf("HardCurrencyResourcePanel._amountText"), "7");
-    ChangeMoney(ResourceTypes::HardCurrency, 9);
+    ChangeTotal(ResourceTypes::HardCurrency, 9);
     _game->Wait(2.5);
     EXPECT_EQ(TextOf("HardCurrencyResourcePanel._amountText"), "9");
     _game->Wait(1);
     EXPECT_FALSE(IsShown("HardCurrencyResourcePanel._amountText"));
     events::MiniGame::OnStartMiniGame.Raise(MiniGames::Buy);
-    ChangeMoney(ResourceTypes::HardCurrency, 4);
+    ChangeTotal(ResourceTypes::HardCurrency, 4);
     _game->Wait(5);
     EXPECT_EQ(TextOf("HardCurrencyResourcePanel._amountText"), "4");
     events::MiniGame::OnExitMiniGame.Raise(MiniGames::Buy);
