@@ -163,6 +163,7 @@ TEST_F(ShellTest, QuittingSavesAndClosesTheApp) {
     _game->TakeJournal();
     _game->Tap("ConfirmationWindow._yesButton");
     EXPECT_EQ(Stored().Resources.Money(), 800);
+    EXPECT_THROW(_game->Tap("PauseUI._continueButton"), DriveError);
     _game->Wait(1.1);
     const auto calls = _game->TakeJournal().Calls;
     EXPECT_TRUE(std::ranges::any_of(calls, [](const auto& call) { return call.Name == "Close"; }));

@@ -355,11 +355,12 @@ void PauseUI::Ask(ConfirmationTypes type, ui::Button& button) {
 }
 
 void PauseUI::OnApprove() {
-    _menuGroup->SetTakesInput(true);
     if (_confirmationWindow->Type() == ConfirmationTypes::Stuck) {
+        _menuGroup->SetTakesInput(true);
         OnContinue();
         events::PauseUI::OnPlayerStuck.Raise();
     } else {
+        // The menu takes no more fingers while the game closes.
         SaveSystem::Save(true);
         AfterReal(ExitDelay, [] { platform::Device::Get().Close(); });
     }
