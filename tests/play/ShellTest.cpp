@@ -95,7 +95,10 @@ TEST_F(ShellTest, TheMenusSettingsTakeEffectAtOnceAndAreKept) {
 
 TEST_F(ShellTest, PausingStopsGameTimeAndAChangeWhileClosedDoesNothing) {
     Start();
+    Heard entered{events::PauseUI::OnEnterPauseUI};
     OpenSettings();
+    events::GameUI::OnPauseClick.Raise();
+    EXPECT_EQ(entered.Times, 1);
     const float then = Time::Now();
     _game->Wait(2);
     EXPECT_EQ(Time::Scale(), 0);
