@@ -1,11 +1,26 @@
 #include "support/PlayTest.h"
 
+#include <filesystem>
+
 #include "game/events/Stations.h"
+
+namespace {
+
+constexpr const char* PastTheTutorial = R"("Tutorial": {"CurrentState": 14, "IsCompleted": true})";
+
+}  // namespace
 
 void PlayTest::Launch(const std::optional<std::string>& fields) {
     Stop();
     _options.App.Engine.DataFolder = _folder.Path();
-    _options.Record = fields ? std::optional("{" + *fields + "}") : std::nullopt;
+    _options.Record = std::nullopt;
+    if (fields || !std::filesystem::exists(_folder.Path() + "/save.db")) {
+        std::string members = fields.value_or("");
+        if (members.find(R"("Tutorial")") == std::string::npos) {
+            members = PastTheTutorial + (members.empty() ? "" : ", " + members);
+        }
+        _options.Record = "{" + members + "}";
+    }
     _game.emplace(_options);
 }
 

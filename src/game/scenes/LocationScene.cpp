@@ -8,6 +8,7 @@
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
 #include "game/player/Yard.h"
+#include "game/progression/tutorial/Tutorial.h"
 #include "game/scenes/Location.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/scenery/SceneryBuilder.h"
@@ -46,6 +47,7 @@ public:
         AddDigging();
         AddRope();
         AddHud();
+        AddTutorial();
         AddView();
     }
 
@@ -120,7 +122,8 @@ private:
             PlayerManager::Build(_scene, AddSpot("PlayerStart"), ControlUI::Build(_controls, _hud));
         SurfaceHandler::Build(_player->Owner(), _name);
         OutlinesHandler::Build(_player->Owner());
-        InteractionHandler::Build(Eye(), _controls, _player->Controller().RotateJoystick());
+        _interaction =
+            InteractionHandler::Build(Eye(), _controls, _player->Controller().RotateJoystick());
     }
 
     void AddDigging() {
@@ -151,6 +154,11 @@ private:
         ExtraShovelTimerPanel::Build(_hud);
     }
 
+    void AddTutorial() {
+        Tutorial::Build(_scene, *_interaction,
+                        [](std::string_view spot) { return YardPlan::Find(spot).At; });
+    }
+
     // Last, so that it follows wherever this tick has put the player or a station's camera.
     void AddView() {
         Object& view = _scene.AddChild("MainCamera");
@@ -170,6 +178,7 @@ private:
     Ref<Ground> _ground;
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
+    Ref<InteractionHandler> _interaction;
 };
 
 }  // namespace

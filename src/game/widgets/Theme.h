@@ -56,7 +56,10 @@ namespace CanvasOrder {
 
 inline constexpr int Controls = 0;
 inline constexpr int Hud = 10;
+inline constexpr int Pointers = 5;
 inline constexpr int Station = 20;
+// Over the stations, whose buttons it points at.
+inline constexpr int Tutorial = 30;
 inline constexpr int Loading = 90;
 inline constexpr int Notice = 100;
 
@@ -65,15 +68,19 @@ inline constexpr int Notice = 100;
 // Pictograms of the icon font.
 namespace Glyph {
 
+inline constexpr const char* Caret = "\uf0d8";
+inline constexpr const char* Check = "\uf00c";
 inline constexpr const char* Close = "\uf00d";
 inline constexpr const char* Gift = "\uf06b";
 inline constexpr const char* Hand = "\uf25a";
 inline constexpr const char* Jump = "\uf102";
 inline constexpr const char* Lamp = "\uf0eb";
+inline constexpr const char* Marker = "\uf041";
 inline constexpr const char* Play = "\uf04b";
 inline constexpr const char* Power = "\uf011";
 inline constexpr const char* Radar = "\uf1eb";
 inline constexpr const char* Repeat = "\uf021";
+inline constexpr const char* Star = "\uf005";
 inline constexpr const char* Up = "\uf062";
 inline constexpr const char* Warning = "\uf071";
 
