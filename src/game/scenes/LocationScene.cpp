@@ -14,6 +14,7 @@
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
 #include "game/shell/loading/InitUI.h"
+#include "game/shell/pointers/PointerCanvas.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
@@ -155,6 +156,7 @@ private:
     }
 
     void AddTutorial() {
+        PointerCanvas::Build(_scene, _player->Owner(), *_controller);
         Tutorial::Build(_scene, *_interaction,
                         [](std::string_view spot) { return YardPlan::Find(spot).At; });
     }

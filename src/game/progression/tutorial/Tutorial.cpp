@@ -74,6 +74,13 @@ void TutorialSettingsSO::AfterRead(const JsonIn& in) const {
     for (size_t i = 0; i < States.size() && i < count; ++i) {
         in.Require(static_cast<size_t>(States[i].State) == i, "States must be in the steps' order");
     }
+    for (const TutorialStateSetting& step : States) {
+        const bool isKnown = step.Pointer.empty() || step.Pointer == TreasurePointer ||
+                             std::ranges::any_of(Pointers, [&step](const auto& pointer) {
+                                 return pointer.Spot == step.Pointer;
+                             });
+        in.Require(isKnown, "a step points at a place that is not among Pointers");
+    }
     in.Require(States.back().WaitingAction == TutorialActionsTypes::FinishOkButton,
                "the last step must wait for the lesson window's button");
 }
@@ -91,13 +98,10 @@ Tutorial& Tutorial::Build(Object& scene, InteractionHandler& interactionHandler,
             places, zone.State, findSpot(zone.Spot) + zone.Offset, zone.Size);
         tutorial._tutorialObjects.emplace_back(trigger.Owner());
     }
-    for (const TutorialStateSetting& step : settings.States) {
-        if (step.HasPointer() && step.Pointer != TreasurePointer && !tutorial.PointerOf(step)) {
-            Object& target =
-                places.AddChild("Pointer" + step.Pointer,
-                                findSpot(step.Pointer) + Vec3(0, settings.PointerHeight, 0));
-            tutorial._pointers.emplace_back(step.Pointer, target);
-        }
+    for (const TutorialPointerSetting& pointer : settings.Pointers) {
+        Object& target = places.AddChild("Pointer" + pointer.Spot,
+                                         findSpot(pointer.Spot) + Vec3(0, pointer.Height, 0));
+        tutorial._pointers.emplace_back(pointer.Spot, target);
     }
     Object& cross = places.AddChild("DigCross", findSpot(settings.DigZone) + Vec3(0, 0.02f, 0));
     cross.Attach<MeshRenderer>(Model::Named("tutorial_dig_cross"));

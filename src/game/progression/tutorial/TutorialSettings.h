@@ -74,6 +74,13 @@ struct TutorialTriggerSetting {
 };
 FIELDS(TutorialTriggerSetting, State, Spot, Offset, Size);
 
+// How high above a spot of the yard the pointer that leads there stands.
+struct TutorialPointerSetting {
+    std::string Spot;
+    float Height = 2.5f;
+};
+FIELDS(TutorialPointerSetting, Spot, Height);
+
 // The first session's lesson, step by step.
 struct TutorialSettingsSO {
     static constexpr const char* AssetFile = "tuning/tutorial.json";
@@ -87,10 +94,10 @@ struct TutorialSettingsSO {
     float TreasureDepth = 0.4f;
     // Where the where-to-dig cross lies, as the scene names it.
     std::string DigZone;
-    // Above the spot that a pointer names.
-    float PointerHeight = 2.5f;
+    // The places that steps point at.
+    std::vector<TutorialPointerSetting> Pointers;
 
     const TutorialStateSetting& Step(TutorialStates state) const;
     void AfterRead(const class JsonIn& in) const;
 };
-FIELDS(TutorialSettingsSO, States, Triggers, TreasureItem, TreasureDepth, DigZone, PointerHeight);
+FIELDS(TutorialSettingsSO, States, Triggers, TreasureItem, TreasureDepth, DigZone, Pointers);
