@@ -47,7 +47,9 @@ TEST_F(SoundTest, TheSettingsSilenceEverything) {
     _game->Wait(20);
     const Driver::Journal journal = _game->TakeJournal();
     EXPECT_THAT(journal.Sounds, IsEmpty());
-    EXPECT_THAT(journal.Calls, IsEmpty());
+    // The store starts up as ever; nothing buzzes.
+    EXPECT_THAT(journal.Calls, testing::Each(testing::Field(&platform::Journal::Call::Service,
+                                                            testing::Ne("Haptics"))));
 }
 
 TEST_F(SoundTest, ThingsThatComeInAHeapAreSpacedOut) {

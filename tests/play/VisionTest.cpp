@@ -93,14 +93,14 @@ TEST_F(VisionTest, ABuriedItemSaysSoAndIsNotOffered) {
 }
 
 TEST_F(VisionTest, AStationIsOutlinedEnteredAndLeftAndNotReopenedAtOnce) {
-    Start(R"("Resources": {"Resources": {"0": 30}})");
+    Start(R"("Resources": {"Resources": {"0": 15}})");
     Collider& collider = PutInView(Layer::Interactive);
     auto& outline = collider.Owner().Attach<Outline>();
     auto& kiosk = collider.Owner().Attach<Kiosk>(collider, outline);
     _game->Wait(3);
     EXPECT_TRUE(outline.IsShown());
     EXPECT_THAT(ButtonAndCursor(), Pair("Refill", "Energy stand"));
-    EXPECT_EQ(TextOf("InteractionView._buttonPriceText"), "30$");
+    EXPECT_EQ(TextOf("InteractionView._buttonPriceText"), "15$");
 
     _game->Tap("InteractionView");
     EXPECT_TRUE(kiosk.IsEntered());

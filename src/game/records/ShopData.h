@@ -70,6 +70,12 @@ struct ShopData {
     // opens hats under it too.
     ShopCategoryData* GetData(ShopCategories category);
     ShopConsumableData* GetConsumableData(ShopCategories category);
+    const ShopCategoryData* GetData(ShopCategories category) const {
+        return const_cast<ShopData&>(*this).GetData(category);
+    }
+    const ShopConsumableData* GetConsumableData(ShopCategories category) const {
+        return const_cast<ShopData&>(*this).GetConsumableData(category);
+    }
     ShopCategoryData& GetDataHat() { return Hats; }
 
     void OpenGood(ShopCategories category, int modelNumber);

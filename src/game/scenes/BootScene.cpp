@@ -3,6 +3,7 @@
 #include "game/foundation/Settings.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/haptics/VibrateSystem.h"
+#include "game/services/purchases/IAP.h"
 #include "game/services/sound/SoundSystem.h"
 #include "game/services/store/PlayStoreServicesHandler.h"
 #include "game/shell/SaveNotice.h"
@@ -16,6 +17,7 @@ void BuildBootScene(Object& scene) {
     scene.AddChild("VibrateSystem").Attach<VibrateSystem>();
     scene.AddChild("PlayStoreServicesHandler").Attach<PlayStoreServicesHandler>();
     SoundSystem::Build(scene);
+    IAP::Build(scene);
     SaveNotice::Build(World::Get().Persistent());
 
     scene.AddChild("SceneLoader").Attach<SceneLoader>();

@@ -13,8 +13,16 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
+#include "game/shell/hud/ResourcePanel.h"
 #include "game/shell/loading/InitUI.h"
 #include "game/shell/pointers/PointerCanvas.h"
+#include "game/stations/location/ChangeLocationStation.h"
+#include "game/stations/refills/DrillStaminaStation.h"
+#include "game/stations/refills/HooverStaminaStation.h"
+#include "game/stations/refills/StaminaStation.h"
+#include "game/stations/shop/CurrencyShop.h"
+#include "game/stations/shop/ShopButton.h"
+#include "game/stations/shop/ShopStation.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
@@ -47,6 +55,8 @@ public:
         AddPlayer();
         AddDigging();
         AddRope();
+        AddStations();
+        AddShops();
         AddHud();
         AddTutorial();
         AddView();
@@ -146,6 +156,23 @@ private:
             .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
     }
 
+    void AddStations() {
+        StaminaStation::Build(AddSpot("StaminaStation"));
+        DrillStaminaStation::Build(AddSpot("DrillStaminaStation"));
+        HooverStaminaStation::Build(AddSpot("HooverStaminaStation"));
+        ChangeLocationStation::Build(AddSpot("LocationStation"));
+    }
+
+    // The tool shop is the building at its spot; the currency shop opens over anything.
+    void AddShops() {
+        _shop = ShopStation::Build(AddSpot("ToolShop"), ShopTypes::Tools, {4.3f, 3.2f, 2.6f},
+                                   {0, 1.6f, 0.05f});
+        CurrencyShopUI::Build(_scene.Add<ui::Canvas>(CanvasOrder::CurrencyShop));
+        ui::Canvas& counters = _scene.Add<ui::Canvas>(CanvasOrder::Counters);
+        MoneyResourcePanel::Build(counters);
+        HardCurrencyResourcePanel::Build(counters);
+    }
+
     void AddHud() {
         StaminaPanel::Build(_hud);
         StaminaUI::BuildToolBars(_hud);
@@ -153,6 +180,7 @@ private:
         ExitRopeButton::Build(_hud);
         DepthPanel::Build(_hud);
         ExtraShovelTimerPanel::Build(_hud);
+        ShopButton::Build(_hud, *_shop);
     }
 
     void AddTutorial() {
@@ -181,6 +209,7 @@ private:
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
     Ref<InteractionHandler> _interaction;
+    Ref<ShopStation> _shop;
 };
 
 }  // namespace

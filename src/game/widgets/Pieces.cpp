@@ -28,6 +28,15 @@ ui::Button& Pieces::GlyphButton(ui::Node& parent, std::string name, const ui::Pl
     return button;
 }
 
+ui::Text& Pieces::Caption(ui::Node& button) {
+    for (const auto& child : button.Children()) {
+        if (auto* text = dynamic_cast<ui::Text*>(child.get())) {
+            return *text;
+        }
+    }
+    throw std::logic_error("the button has no caption");
+}
+
 ui::Text& Pieces::Pictogram(ui::Node& parent, const ui::Placement& place, const char* glyph,
                             const TextStyle& style) {
     return parent.Put<ui::Text>("", place, style.Sized(place.Size.y), glyph);

@@ -14,6 +14,8 @@ ui::Button& TextButton(ui::Node& parent, std::string name, const ui::Placement& 
 // A round button with a pictogram on it.
 ui::Button& GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place, Color color,
                         const char* glyph);
+// The word on a button made above.
+ui::Text& Caption(ui::Node& button);
 ui::Text& Pictogram(ui::Node& parent, const ui::Placement& place, const char* glyph,
                     const TextStyle& style = Theme::Outlined);
 ui::Image& Icon(ui::Node& parent, const ui::Placement& place, std::string_view model);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphics.h"
+#include "game/common/TreasureTypes.h"
 
 // The look of the interface, in one place.
 namespace Theme {
@@ -15,6 +16,13 @@ inline constexpr Color Orange = Color::Hex(0xFF9F1C);
 inline constexpr Color Red = Color::Hex(0xEF5350);
 inline constexpr Color Yellow = Color::Hex(0xFFD23F);
 inline constexpr Color Grey = Color::Hex(0xA89F94);
+
+// Grey-white, blue, violet and gold.
+inline Color RarityColor(CollectableRarity rarity) {
+    constexpr Color colors[] = {Color::Hex(0xB9B2A8), Color::Hex(0x3D8BEA), Color::Hex(0x9B59D6),
+                                Color::Hex(0xF2B51D)};
+    return colors[IndexOf(rarity)];
+}
 
 // Wide enough to make any panel a pill or a disc.
 inline constexpr float Round = 1000;
@@ -58,8 +66,12 @@ inline constexpr int Controls = 0;
 inline constexpr int Hud = 10;
 inline constexpr int Pointers = 5;
 inline constexpr int Station = 20;
-// Over the stations, whose buttons it points at.
-inline constexpr int Tutorial = 30;
+// Over any station, since a shortage anywhere opens it.
+inline constexpr int CurrencyShop = 30;
+// The money and gems stay in sight in every shop.
+inline constexpr int Counters = 35;
+// Over the stations and the counters, whose buttons it points at.
+inline constexpr int Tutorial = 40;
 inline constexpr int Loading = 90;
 inline constexpr int Notice = 100;
 
@@ -73,11 +85,14 @@ inline constexpr const char* Check = "\uf00c";
 inline constexpr const char* Close = "\uf00d";
 inline constexpr const char* Gift = "\uf06b";
 inline constexpr const char* Hand = "\uf25a";
+inline constexpr const char* Info = "\uf129";
 inline constexpr const char* Jump = "\uf102";
 inline constexpr const char* Lamp = "\uf0eb";
 inline constexpr const char* Marker = "\uf041";
+inline constexpr const char* Lock = "\uf023";
 inline constexpr const char* Play = "\uf04b";
 inline constexpr const char* Power = "\uf011";
+inline constexpr const char* Plus = "\uf067";
 inline constexpr const char* Radar = "\uf1eb";
 inline constexpr const char* Repeat = "\uf021";
 inline constexpr const char* Star = "\uf005";

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/DesktopStore.h"
 
 namespace platform {
 
@@ -17,6 +18,8 @@ private:
     DesktopDevice _device;
     DesktopHaptics _haptics{Around};
     DesktopReview _review{Around};
+    DesktopStore _store{Around};
+    DesktopRemoteConfig _remoteConfig{Around};
 };
 
 }  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "game/catalogue/PriceData.h"
+#include "game/common/OfferTypes.h"
+#include "game/foundation/Roles.h"
+#include "game/foundation/SingletonBehaviour.h"
+#include "platform/Store.h"
+
+// The one way to purchases with real money, and the remote coefficient of in-game prices.
+class IAP final : public SingletonBehaviourDontDestroy<IAP>, public StoreStatus {
+public:
+    static constexpr float StartDelay = 0.3f;
+    static constexpr float RemoteConfigRetry = 10;
+    static constexpr float DefaultPriceCoefficient = 100;
+
+    static void Build(Object& scene);
+
+    // Each purchase keeps its own product, price and action, so that a second purchase started
+    // before the first is answered cannot change what the first one gives. Nothing happens while
+    // the store is not ready.
+    void MakePurchase(StoreProductNames product, float price,
+                      std::function<void()> onSuccessfulPurchase);
+    bool IsInitialized() const override;
+
+    // A price in money after the remote coefficient; hard currency stays as it is.
+    static PriceData GetActualPrice(const PriceData& priceData);
+    static float PriceCoefficient();
+
+private:
+    struct Purchase {
+        StoreProductNames Product;
+        float Price = 0;
+        std::function<void()> OnSuccess;
+    };
+
+    void AfterInit() override;
+    void StartStore();
+    void ReadPriceCoefficient();
+    void OnStoreAnswer(int purchaseNumber, platform::PurchaseStatus status);
+    void SuccessfulPurchase(const Purchase& purchase);
+
+    std::map<int, Purchase> _purchases;
+    int _lastPurchaseNumber = 0;
+    float _priceCoefficient = DefaultPriceCoefficient;
+};

@@ -1,0 +1,62 @@
+#include "game/stations/StationBody.h"
+
+#include "engine/assets/Localization.h"
+#include "engine/model/Model.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/widgets/Theme.h"
+
+namespace {
+
+// The gaze finds the station a little before it meets the paint.
+constexpr float GazeMargin = 0.15f;
+// Between the top of a model and a sign over it.
+constexpr float SignRise = 0.25f;
+const Color OutlineColor = Colors::White;
+
+Object& AddModel(Object& parent, const char* name, const Model& model) {
+    Object& object = parent.AddChild(name);
+    object.Attach<MeshRenderer>(model);
+    return object;
+}
+
+}  // namespace
+
+StationBody StationBody::Build(Object& station, const ::Model& base, const ::Model* iap,
+                               const StationSign& sign) {
+    station.SetLayer(Layer::Interactive);
+    StationBody body;
+    Object& model = station.AddChild("Model");
+    body.Model = model;
+    body.BaseModel = AddModel(model, "Base", base);
+    if (iap) {
+        body.IapModel = AddModel(model, "Infinite", *iap);
+        body.IapModel->SetActive(false);
+    }
+    for (const ModelBlocker& blocker : base.Blockers) {
+        model.AddChild("Blocker", blocker.At).Attach<Collider>(Shape::Box(blocker.Box));
+    }
+    const Bounds extent = base.GetMesh()->Extent;
+    if (sign.TextKey) {
+        const TextStyle style{
+            .Size = sign.Size.y, .MinSize = sign.Size.y / 3, .Outline = Theme::Brown};
+        const Vec3 overModel{0, extent.Max.y + SignRise + sign.Size.y / 2, extent.Center().z};
+        model.AddChild("Sign", sign.At.value_or(overModel))
+            .Attach<TextMesh>(Localize(sign.TextKey), sign.Size, style);
+    }
+    // Only the station's own object meets the gaze; what stops the player is plain scenery.
+    model.SetLayer(Layer::Default);
+    const Bounds gaze = extent.Grown(GazeMargin);
+    body.Gaze =
+        station.Attach<Collider>(Shape::Box(gaze.Size(), gaze.Center()), Collider::Kind::Passable);
+    body.Outline = station.Attach<::Outline>();
+    body.Outline->SetColor(OutlineColor);
+    return body;
+}
+
+void StationBody::ShowIapLook(bool isShown) const {
+    if (IapModel) {
+        IapModel->SetActive(isShown);
+        BaseModel->SetActive(!isShown);
+    }
+}

@@ -1,0 +1,55 @@
+#include "game/stations/location/ChangeLocationStation.h"
+
+#include "engine/model/Model.h"
+#include "game/events/Stations.h"
+#include "game/stations/location/ChangeLocationUI.h"
+
+namespace {
+
+const StationSign Sign{.TextKey = "LocationStation_Sign", .Size = {1.6f, 0.44f}};
+// Where its camera looks from, in front of it.
+const Vec3 CameraPoint{0, 1.7f, -3.2f};
+const Vec3 CameraTarget{0, 1, 0};
+constexpr float FinishDelay = 0.2f;
+constexpr float SoundTail = 1;
+// After the finish, so that the finger that closed it cannot open it again.
+constexpr float ColliderDelay = 1;
+
+}  // namespace
+
+ChangeLocationStation& ChangeLocationStation::Build(Object& object) {
+    auto& station = object.Attach<ChangeLocationStation>();
+    station._body = StationBody::Build(object, Model::Named("location_station"), nullptr, Sign);
+    station._interactionCollider = *station._body.Gaze;
+    station._outline = station._body.Outline;
+    Object& view = object.AddChild("Camera", CameraPoint);
+    view.LookAt(object.Position() + CameraTarget);
+    station._camera = view.Attach<VirtualCamera>();
+    station._camera->SetEnabled(false);
+    return station;
+}
+
+bool ChangeLocationStation::TryToEnterMiniGame() {
+    EnterMiniGameSetup();
+    return true;
+}
+
+void ChangeLocationStation::EnterMiniGameSetup() {
+    MiniGame::EnterMiniGameSetup();
+    events::ChangeLocationStation::OnEnterChangeLocationStation.Raise();
+}
+
+void ChangeLocationStation::OnExitButtonClicked() {
+    if (_leaving.IsRunning()) {
+        return;
+    }
+    // Nothing is saved on leaving: whatever was bought has been saved already.
+    _leaving = AfterReal(FinishDelay, [this] {
+        FinishMiniGame(false, SoundTail);
+        AfterReal(ColliderDelay, [this] { ActivateInteractionCollider(); });
+    });
+}
+
+MiniGameUI* ChangeLocationStation::BuildUI(ui::Canvas& canvas) {
+    return &ChangeLocationUI::Build(canvas);
+}

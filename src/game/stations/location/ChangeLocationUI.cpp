@@ -1,0 +1,101 @@
+#include "game/stations/location/ChangeLocationUI.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Localization.h"
+#include "engine/ui/Layouts.h"
+#include "game/events/Stations.h"
+#include "game/foundation/SaveSystem.h"
+#include "game/services/sound/SoundSystem.h"
+#include "game/stations/location/LocationPanel.h"
+#include "game/stations/location/LocationsList.h"
+#include "game/widgets/Pieces.h"
+
+namespace raised = events::ChangeLocationUI;
+
+namespace {
+
+constexpr float CardSpacing = 28;
+constexpr float Margin = 60;
+
+}  // namespace
+
+ChangeLocationUI& ChangeLocationUI::Build(ui::Canvas& canvas) {
+    using namespace ui::Anchor;
+    Pieces::Backdrop(canvas, Theme::Flat({0.12f, 0.07f, 0.03f, 0.55f}, 0));
+    auto& frame = canvas.Put<ui::Panel>("", ui::Fill({Margin, 40}), Theme::Card);
+    auto& window = frame.Attach<ChangeLocationUI>();
+    window._header = frame.Put<ui::Text>("ChangeLocationUI._header", ui::Span({0, 1}, {1, 1}),
+                                         Theme::Ink.Sized(66));
+    window._header->Place({{0, 1}, {1, 1}, {0, -66}, {-320, 84}});
+    window._categoryDescription = frame.Put<ui::Text>(
+        "ChangeLocationUI._categoryDescription", ui::Span({0, 1}, {1, 1}), Theme::Ink.Sized(32));
+    window._categoryDescription->Place({{0, 1}, {1, 1}, {0, -150}, {-320, 80}});
+    window._exitButton =
+        Pieces::GlyphButton(frame, "ChangeLocationUI._exitButton",
+                            ui::At(TopRight, {-28, -28}, Vec2(112)), Theme::Red, Glyph::Close);
+    auto& scroll = frame.Put<ui::ScrollView>("", {{0, 0}, {1, 1}, {0, -76}, {-60, -260}},
+                                             ui::Stack::Flow::Row);
+    auto& row =
+        scroll.Content().Put<ui::Stack>("", ui::Fill(), ui::Stack::Flow::Row, CardSpacing, Left);
+    for (const LocationSettingsSO& location : Assets::Settings<LocationsList>().Locations) {
+        window._locations.push_back(&location);
+        window._panels.emplace_back(LocationPanel::Build(row));
+    }
+    window.Initialize();
+    return window;
+}
+
+void ChangeLocationUI::OnEnable() {
+    MiniGameUI::OnEnable();
+    Listen(events::BuyButton::OnOpenLocationButtonClick, &ChangeLocationUI::OnOpenLocationClick);
+}
+
+void ChangeLocationUI::Initialize() {
+    _header->SetText(Localize("ChangeLocationUI_Header"));
+    _categoryDescription->SetText(Localize("ChangeLocationUI_Desc"));
+    raised::OnOpenShop.Raise();
+    UpdateLocationsPanels();
+}
+
+void ChangeLocationUI::UpdateLocationsPanels() {
+    for (size_t card = 0; card < _panels.size(); ++card) {
+        const bool hasLocation = card < _locations.size();
+        static_cast<ui::Node&>(_panels[card]->Owner()).SetShown(hasLocation);
+        if (hasLocation) {
+            _panels[card]->Initialize(*_locations[card]);
+        }
+    }
+}
+
+void ChangeLocationUI::OnOpenLocationClick(const LocationSettingsSO& location,
+                                           const PriceData& price) {
+    // Short of money, nothing happens: the price is on the button for all to see.
+    if (price.PriceType == PriceType::GameCurrency &&
+        SaveSystem::Resources().TryToRemoveCurrency(price)) {
+        SuccessfulBuy(location);
+    }
+}
+
+void ChangeLocationUI::OnRewardedView(const LocationSettingsSO& location, const PriceData& price) {
+    if (!IsNeedToWatchRewarded(location.Scene, price.Price)) {
+        return;
+    }
+    SaveSystem::Data().Locations.AddLocationRewarded(location.Scene);
+    if (IsNeedToWatchRewarded(location.Scene, price.Price)) {
+        UpdateLocationsPanels();
+    } else {
+        SuccessfulBuy(location);
+    }
+}
+
+bool ChangeLocationUI::IsNeedToWatchRewarded(SceneNames scene, int target) {
+    return ValueOr(SaveSystem::Data().Locations.LocationsRewarded, scene) < target;
+}
+
+void ChangeLocationUI::SuccessfulBuy(const LocationSettingsSO& location) {
+    SaveSystem::Data().Locations.OpenLocation(location.Scene);
+    SaveSystem::Save(false);
+    SoundSystem::TryToBuy();
+    UpdateLocationsPanels();
+    raised::OnOpenLocation.Raise(location.Scene);
+}

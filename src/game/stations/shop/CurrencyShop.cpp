@@ -1,0 +1,78 @@
+#include "game/stations/shop/CurrencyShop.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/assets/Assets.h"
+#include "game/events/Monetization.h"
+#include "game/events/Places.h"
+#include "game/events/Shell.h"
+#include "game/events/Stations.h"
+#include "game/widgets/Pieces.h"
+
+void CurrencyShop::Open() {
+    if (!std::exchange(_isOpen, true)) {
+        events::CurrencyShop::OnOpenCurrencyShop.Raise();
+    }
+    _ui->SetupCoupons();
+}
+
+void CurrencyShop::Close() {
+    _isOpen = false;
+    events::CurrencyShop::OnExitCurrencyShop.Raise();
+}
+
+void CurrencyShop::OnBuyClick(const GoodData& good, const PriceData& price, bool isUpgrade) {
+    if (_isOpen && Sells(good)) {
+        RouteBuy(good, price, isUpgrade);
+    }
+}
+
+CurrencyShopUI& CurrencyShopUI::Build(ui::Canvas& canvas) {
+    auto& window = canvas.Attach<CurrencyShopUI>();
+    window._canvasGroup = canvas;
+    canvas.SetPresent(false);
+    window.BuildWidgets(canvas, "CurrencyShopUI",
+                        Assets::Settings<ShopCatalogue>().CurrencyCategories,
+                        "Shop_CurrencyHeader");
+    window._shop = canvas.Attach<CurrencyShop>(window);
+    return window;
+}
+
+void CurrencyShopUI::OnEnable() {
+    ShopUI::OnEnable();
+    const auto shortOf = [this](ResourceTypes type) { OnNotEnoughCurrency(type); };
+    Listen(events::Shop::OnNotEnoughCurrency, shortOf);
+    Listen(events::DrillStaminaStation::OnNotEnoughCurrency, shortOf);
+    Listen(events::HooverStaminaStation::OnNotEnoughCurrency, shortOf);
+    Listen(events::SpecialOffers::OnCallToOpenCurrencyShop, shortOf);
+    // Until offers answer the counters' buttons, they lead here.
+    Listen(events::MoneyResourcePanel::OnExtraMoneyButtonClicked,
+           [this] { OnNotEnoughCurrency(ResourceTypes::Money); });
+    Listen(events::HardCurrencyResourcePanel::OnExtraHardCurrencyButtonClicked,
+           [this] { OnNotEnoughCurrency(ResourceTypes::HardCurrency); });
+}
+
+void CurrencyShopUI::OnNotEnoughCurrency(ResourceTypes type) {
+    _isOpenThroughShop = true;
+    Show(type);
+}
+
+void CurrencyShopUI::Show(ResourceTypes type) {
+    Tween::Kill(*_canvasGroup);
+    _canvasGroup->SetTakesInput(true);
+    Tween::Fade(*this, *_canvasGroup, 1, FadeTime).OnReal();
+    _shop->Open();
+    _shop->OnCategoryButtonClick(static_cast<int>(IndexOf(type)));
+}
+
+void CurrencyShopUI::Hide() {
+    Tween::Kill(*_canvasGroup);
+    _canvasGroup->SetTakesInput(false);
+    Tween::Fade(*this, *_canvasGroup, 0, FadeTime).OnReal();
+    _shop->Close();
+}
+
+void CurrencyShopUI::OnExitButtonClicked() {
+    PressFeedback(*this, *_exitButton, 0.05f, TapticTypes::Click);
+    events::CurrencyShopUI::OnExitCurrencyShopButtonClicked.Raise(_isOpenThroughShop);
+    Hide();
+}

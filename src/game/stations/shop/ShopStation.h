@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/bases/MiniGame.h"
+#include "game/common/TradeTypes.h"
+
+// The shop in the yard. It never refuses a visit, and leaving it saves what was bought.
+class ShopStation final : public MiniGame {
+public:
+    static constexpr float ExitDelay = 0.2f;
+    static constexpr float SoundTail = 1;
+    static constexpr float ColliderReturn = 1;
+
+    explicit ShopStation(ShopTypes type) : MiniGame(MiniGames::Buy), _shopType(type) {}
+
+    // Stands at the spot, as large as the building there.
+    static ShopStation& Build(Object& spot, ShopTypes type, Vec3 size, Vec3 center);
+
+    ShopTypes ShopType() const { return _shopType; }
+    Prompt GetPrompt() const override;
+    bool TryToEnterMiniGame() override;
+
+private:
+    void EnterMiniGameSetup() override;
+    void OnExitButtonClicked() override;
+    void ExitShopStation();
+    MiniGameUI* BuildUI(ui::Canvas& canvas) override;
+    MiniGameSoundSystem* BuildSounds(Object& holder) override;
+
+    ShopTypes _shopType;
+    bool _isLeaving = false;
+};

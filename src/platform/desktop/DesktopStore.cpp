@@ -1,0 +1,150 @@
+#include "platform/desktop/DesktopStore.h"
+
+#include <fmt/core.h>
+
+#include "engine/assets/Localization.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Controls.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int SheetOrder = 120;
+const Color Cream = Color::Hex(0xFFF6E3);
+const Color Brown = Color::Hex(0x4A2C17);
+const Color Orange = Color::Hex(0xFF9F1C);
+const Color Red = Color::Hex(0xEF5350);
+
+ui::PanelStyle KeyStyle(Color color) {
+    return {.Face = Lerp(color, Colors::White, 0.2f),
+            .FaceBottom = color,
+            .Radius = 32,
+            .Border = 6,
+            .BorderColor = Brown,
+            .Lip = 12,
+            .Shadow = 10};
+}
+
+// Asks the player to confirm one purchase, as a phone's store sheet would.
+class SandboxSheet final : public Component {
+public:
+    static void Open(const std::string& product, const std::string& price,
+                     std::function<void(bool isBought)> onAnswer) {
+        using namespace ui::Anchor;
+        auto& canvas = World::Get().Persistent().Add<ui::Canvas>(SheetOrder);
+        auto& dim =
+            canvas.Put<ui::Panel>("", ui::Fill(-4), ui::PanelStyle{.Face = {0, 0, 0, 0.55f}});
+        dim.CatchesTouches = true;
+        auto& sheet = canvas.Put<ui::Panel>(
+            "", ui::At(Bottom, {0, 0}, {1000, 560}),
+            ui::PanelStyle{
+                .Face = Cream, .Radius = 44, .Border = 7, .BorderColor = Brown, .Shadow = 26});
+        const TextStyle ink{.Tint = Brown};
+        sheet.Put<ui::Text>("Store.title", ui::At(Top, {0, -40}, {900, 60}), ink.Sized(46),
+                            Localize("Store_SandboxTitle"));
+        sheet.Put<ui::Text>("Store.product", ui::At(Top, {0, -120}, {900, 56}), ink.Sized(38),
+                            product);
+        sheet.Put<ui::Text>("Store.price", ui::At(Top, {0, -190}, {900, 64}), ink.Sized(52), price);
+        sheet.Put<ui::Text>("", ui::At(Top, {0, -270}, {900, 46}), ink.Sized(30),
+                            Localize("Store_NoMoneyCharged"));
+        auto& self = canvas.Attach<SandboxSheet>();
+        self._onAnswer = std::move(onAnswer);
+        self._cancel = Button(sheet, "Store.cancel", {-220, 60}, Red, Localize("Store_Cancel"));
+        self._buy = Button(sheet, "Store.buy", {220, 60}, Orange, Localize("Store_Buy"));
+        canvas.Wake();
+    }
+
+private:
+    static ui::Button& Button(ui::Node& sheet, std::string name, Vec2 at, Color color,
+                              std::string caption) {
+        auto& button = sheet.Put<ui::Button>(
+            std::move(name), ui::At(ui::Anchor::Bottom, at, {380, 120}), KeyStyle(color));
+        button.Put<ui::Text>("", ui::Fill({22, 16}, {0, 5}),
+                             TextStyle{.Size = 46, .Outline = Brown}, std::move(caption));
+        return button;
+    }
+
+    void OnEnable() override {
+        Listen(_buy->OnClick, [this] { Close(true); });
+        Listen(_cancel->OnClick, [this] { Close(false); });
+    }
+
+    void Close(bool isBought) {
+        if (auto answer = std::exchange(_onAnswer, nullptr)) {
+            Owner().Destroy();
+            answer(isBought);
+        }
+    }
+
+    Ref<ui::Button> _buy;
+    Ref<ui::Button> _cancel;
+    std::function<void(bool)> _onAnswer;
+};
+
+}  // namespace
+
+void DesktopStore::Initialize(std::vector<Product> products, std::function<void(bool)> onAnswer) {
+    _around.Calls.Record({"Store", "Initialize", {{"products", std::to_string(products.size())}}});
+    for (const Product& product : products) {
+        _prices[product.Name] = product.ReferencePrice;
+    }
+    _around.Answers.After(AnswerDelay, [this, onAnswer = std::move(onAnswer)] {
+        _isInitialized = _around.Outside.Store != StoreBehaviour::down;
+        onAnswer(_isInitialized);
+    });
+}
+
+bool DesktopStore::IsInitialized() const {
+    return _isInitialized && _around.Outside.Store != StoreBehaviour::down;
+}
+
+// A cent below the game's own idea of the price, as stores like to put it.
+std::string DesktopStore::PriceText(const std::string& product) const {
+    const auto known = _prices.find(product);
+    const float price = known == _prices.end() ? 1 : std::max(known->second, 1.0f);
+    return fmt::format("${:.2f}", price - 0.01f);
+}
+
+void DesktopStore::Buy(const std::string& product, std::function<void(PurchaseStatus)> onAnswer) {
+    _around.Calls.Record({"Store", "Buy", {{"product", product}}});
+    switch (_around.Outside.Store) {
+        case StoreBehaviour::buy:
+            Answer(product, PurchaseStatus::Purchased, onAnswer);
+            break;
+        case StoreBehaviour::cancel:
+            Answer(product, PurchaseStatus::Cancelled, onAnswer);
+            break;
+        case StoreBehaviour::down:
+            Answer(product, PurchaseStatus::Failed, onAnswer);
+            break;
+        case StoreBehaviour::hold:
+            // Paid, but the answer is held back past the end of this run.
+            break;
+        case StoreBehaviour::ask:
+            SandboxSheet::Open(
+                product, PriceText(product),
+                [this, product, onAnswer = std::move(onAnswer)](bool isBought) {
+                    Answer(product,
+                           isBought ? PurchaseStatus::Purchased : PurchaseStatus::Cancelled,
+                           onAnswer);
+                });
+            break;
+    }
+}
+
+void DesktopStore::Answer(const std::string& product, PurchaseStatus status,
+                          const std::function<void(PurchaseStatus)>& onAnswer) {
+    _around.Answers.After(AnswerDelay, [this, product, status, onAnswer] {
+        _around.Calls.Record(
+            {"Store", "Answer", {{"product", product}, {"status", std::string(NameOf(status))}}});
+        onAnswer(status);
+    });
+}
+
+std::string DesktopRemoteConfig::Value(const std::string& key, const std::string& fallback) const {
+    const auto value = _around.Outside.RemoteValues.find(key);
+    return value == _around.Outside.RemoteValues.end() ? fallback : value->second;
+}
+
+}  // namespace platform

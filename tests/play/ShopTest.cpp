@@ -1,0 +1,241 @@
+#include "engine/assets/Assets.h"
+#include "game/events/Stations.h"
+#include "game/events/Tools.h"
+#include "game/services/purchases/IAP.h"
+#include "game/stations/shop/BuyButton.h"
+#include "game/stations/shop/GoodState.h"
+#include "game/widgets/Theme.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr const char* Wealthy =
+    R"("Tutorial": {"CurrentState": 14, "IsCompleted": true},
+       "Resources": {"Resources": {"0": 5000, "1": 50}})";
+constexpr const char* Broke = R"("Tutorial": {"CurrentState": 14, "IsCompleted": true})";
+
+class ShopTest : public PlayTest {
+protected:
+    void EnterShop() {
+        _game->Walk({2, 9});
+        _game->Walk({4.4f, 12.6f});
+        _game->Look({4.4f, 1.3f, 15.6f});
+        _game->Wait(0.6);
+        _game->Tap("InteractionView");
+        _game->Wait(0.6);
+    }
+
+    void LeaveShop() {
+        _game->Tap("ShopUI._exitButton");
+        _game->Wait(1.5);
+    }
+
+    // The brush size of one swing at a fresh patch of the plot.
+    float DigSize(Vec3 spot) {
+        float size = 0;
+        const Subscription heard = events::TerrainDigRuntime::OnDig.Subscribe(
+            [&](HandObjectsTypes, Vec3, Vec3, float digSize) { size = digSize; });
+        _game->Place(spot + Vec3(0, 0, -1.5f));
+        _game->Look(spot);
+        _game->Wait(0.3);
+        Dig();
+        return size;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShopTest, TheShovelBoughtAndUpgradedDigsABiggerScoopAndIsKept) {
+    Start(Wealthy);
+    const float before = DigSize({-2, 0, -2});
+    EnterShop();
+    _game->Tap("ShopUpgradePanel._buyButton#0");
+    _game->Wait(0.5);
+    _game->Tap("ShopUpgradePanel._buyButton#1");
+    _game->Wait(0.5);
+    // Upgrading and buying choose the shovel at once: the second, now in use.
+    EXPECT_EQ(Record().Shop.Shovels.Levels[0], 1);
+    EXPECT_TRUE(Record().Shop.Shovels.IsOpen[1]);
+    EXPECT_EQ(Record().Shop.Shovels.ChoosenModel, 1);
+    EXPECT_EQ(Record().Resources.Money(), 5000 - 59 - 899);
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "4042 $");
+    _game->Tap("ShopUpgradePanel._buyButton#1");
+    _game->Wait(0.5);
+    EXPECT_EQ(Record().Shop.Shovels.Levels[1], 1);
+    EXPECT_THAT(SoundsPlayed(), testing::AllOf(testing::Contains("coins"),
+                                               testing::Contains(testing::StartsWith("upgrade_"))));
+    // Seeds go into stock, paid in their own currency.
+    _game->Tap("ShopUI._categoriesButtons#8");
+    _game->Wait(0.3);
+    _game->Tap("ShopUpgradePanel._buyButton#5");
+    _game->Wait(0.3);
+    EXPECT_EQ(Record().Shop.Plants.Amounts[5], 1);
+    EXPECT_EQ(Record().Resources.HardCurrency(), 48);
+    // A rope has no levels, so the one in hand offers nothing to pay for.
+    const std::vector<GoodData>& catalogue = Assets::Settings<ShopCatalogue>().Goods;
+    for (const GoodData& good : catalogue) {
+        if (good.Category == ShopCategories::Ropes) {
+            EXPECT_EQ(GoodState::Of(good, Record().Shop).HasButton, !good.OpenFromStart);
+        }
+    }
+    LeaveShop();
+    EXPECT_EQ(Stored().Shop.Shovels.Levels[1], 1);
+    EXPECT_EQ(Stored().Resources.Money(), 5000 - 59 - 899 - 129);
+
+    EXPECT_GT(DigSize({2, 0, 2}), before);
+}
+
+TEST_F(ShopTest, AShortageChargesNothingAndOpensTheBankOnThatCurrency) {
+    Start(Broke);
+    EnterShop();
+    _game->Tap("ShopUpgradePanel._buyButton#1");
+    _game->Wait(0.5);
+    EXPECT_FALSE(Record().Shop.Shovels.IsOpen[1]);
+    EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Money", 0), 0u);
+    // The glow helmet costs gems.
+    _game->Tap("CurrencyShopUI._exitButton");
+    _game->Wait(0.3);
+    _game->Tap("ShopUI._categoriesButtons#5");
+    _game->Wait(0.3);
+    _game->Tap("ShopUpgradePanel._buyButton#1");
+    _game->Wait(0.5);
+    EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Gems", 0), 0u);
+    EXPECT_FALSE(Record().Shop.Hats.IsOpen[1]);
+
+    // Already open, it only changes its tab.
+    Heard opened{events::CurrencyShop::OnOpenCurrencyShop};
+    events::Shop::OnNotEnoughCurrency.Raise(ResourceTypes::Money);
+    _game->Wait(0.3);
+    EXPECT_EQ(opened.Times, 0);
+    EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Money", 0), 0u);
+}
+
+TEST_F(ShopTest, TheGemsCounterComesUpOnAChangeAndStaysWhileInTheShop) {
+    Start(Wealthy);
+    const auto isUp = [] { return IsShown("HardCurrencyResourcePanel._amountText"); };
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "5000 $");
+    EXPECT_FALSE(isUp());
+    Record().Resources.AddCurrency(5, ResourceTypes::HardCurrency);
+    _game->Wait(1);
+    EXPECT_TRUE(isUp());
+    EXPECT_EQ(TextOf("HardCurrencyResourcePanel._amountText"), "55");
+    _game->Wait(3);
+    EXPECT_FALSE(isUp());
+
+    EnterShop();
+    Record().Resources.AddCurrency(1, ResourceTypes::HardCurrency);
+    _game->Wait(5);
+    EXPECT_TRUE(isUp());
+    LeaveShop();
+    EXPECT_FALSE(isUp());
+}
+
+TEST_F(ShopTest, AStorePurchaseIsGrantedOnceAndSavedAtOnce) {
+    Start(Broke);
+    EnterShop();
+    _game->Tap("ShopUI._categoriesButtons#5");
+    // The third hat is sold only in the store; the sandbox asks, and charges nothing.
+    _game->Set("store", "ask");
+    _game->Tap("ShopUpgradePanel._buyButton#2");
+    _game->Wait(0.5);
+    EXPECT_FALSE(Record().Shop.Hats.IsOpen[2]);
+    _game->Tap("Store.buy");
+    _game->Wait(1);
+    EXPECT_TRUE(Record().Shop.Hats.IsOpen[2]);
+    EXPECT_EQ(Record().Shop.Hats.ChoosenModel, 2);
+    EXPECT_TRUE(Stored().Shop.Hats.IsOpen[2]);
+    EXPECT_EQ(Stored().Analytics.GetIAP(StoreProductNames::MinerHat3), 1);
+    _game->Wait(5);
+    EXPECT_EQ(Record().Analytics.IAPCount, 1);
+
+    // Two purchases at once: each gives its own, once, whatever order they are answered in.
+    _game->Set("store", "buy");
+    int first = 0;
+    int second = 0;
+    IAP::Instance()->MakePurchase(StoreProductNames::ShopMoney1, 1, [&] { ++first; });
+    IAP::Instance()->MakePurchase(StoreProductNames::HardCurrency2, 3, [&] { ++second; });
+    _game->Wait(3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Stored().Analytics.GetIAP(StoreProductNames::HardCurrency2), 1);
+
+    // A cancelled or failed purchase gives nothing.
+    for (const char* answer : {"cancel", "down"}) {
+        _game->Set("store", answer);
+        IAP::Instance()->MakePurchase(StoreProductNames::ShopMoney2, 3, [&] { ++first; });
+        _game->Wait(2);
+        EXPECT_EQ(first, 1) << answer;
+    }
+}
+
+TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
+    Launch(Wealthy);
+    _game->Set("remote.PriceCoef", "50");
+    _game->Boot();
+    EnterShop();
+    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#1"), testing::HasSubstr("449 $"));
+    LeaveShop();
+    _game->Wait(5);
+    _game->Tap("MoneyResourcePanel._extraMoneyButton");
+    _game->Wait(0.5);
+    _game->Tap("ShopUpgradePanel._buyButton#0");
+    _game->Wait(1.5);
+    EXPECT_EQ(Record().Resources.Money(), 6000);
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "6000 $");
+    EXPECT_EQ(Stored().Resources.Money(), 6000);
+}
+
+TEST_F(ShopTest, TheHudButtonLeadsToTheShopOnlyWhereTheRemoteSwitchAllowsIt) {
+    Start(Wealthy);
+    _game->Wait(3);
+    EXPECT_FALSE(IsShown("ShopButton._button"));
+    Launch(Wealthy);
+    _game->Set("remote.AppleReview", "1");
+    _game->Boot();
+    _game->Wait(3);
+    _game->Tap("ShopButton._button");
+    _game->Wait(0.5);
+    EXPECT_TRUE(IsShown("ShopUI._exitButton"));
+}
+
+TEST_F(ShopTest, ABuyButtonShowsItsPriceAndSaysWhenItIsClicked) {
+    Start(Broke);
+    auto& canvas = World::Get().Scene().Add<ui::Canvas>(CanvasOrder::Notice);
+    BuyButton& button = BuyButton::Build(canvas, "TestButton", ui::Centered({400, 120}, {0, -300}));
+    canvas.Wake();
+    Heard locations{events::BuyButton::OnOpenLocationButtonClick};
+    Heard goods{events::BuyButton::OnBuyButtonClick};
+
+    const LocationSettingsSO location{
+        .CurrencyPrice = {PriceType::Rewarded, ResourceTypes::Money, 3}};
+    button.Initialize(location, location.CurrencyPrice, 1);
+    _game->Wait(0.1);
+    std::vector<Color> marks;
+    for (const ui::Widget& widget : ui::VisibleWidgets()) {
+        if (widget.Name.starts_with("BuyButton._rewardedMarks")) {
+            marks.push_back(static_cast<ui::Panel*>(widget.Source)->Style.Face);
+        }
+    }
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0], marks[1]);
+    EXPECT_NE(marks[1], marks[2]);
+    _game->Tap("TestButton");
+    EXPECT_EQ(locations.Times, 1);
+
+    // A store good says so while the store cannot sell, and is still heard.
+    _game->Set("store", "down");
+    const std::vector<GoodData>& catalogue = Assets::Settings<ShopCatalogue>().Goods;
+    const GoodData& crown =
+        *std::find_if(catalogue.begin(), catalogue.end(),
+                      [](const GoodData& good) { return good.Name == "Shop_Hats_3_Name"; });
+    ASSERT_TRUE(crown.Price.IsIAP());
+    button.Initialize(crown, {PriceType::IAP, ResourceTypes::Money, 3}, false);
+    EXPECT_THAT(TextOf("TestButton"), testing::HasSubstr("Store offline"));
+    _game->Tap("TestButton");
+    EXPECT_EQ(goods.Times, 1);
+
+    button.Lock();
+    _game->Wait(0.3);
+    EXPECT_THROW(_game->Tap("TestButton"), std::exception);
+    EXPECT_EQ(goods.Times, 1);
+}
