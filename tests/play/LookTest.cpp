@@ -54,7 +54,8 @@ protected:
 
 TEST_F(LookTest, TheYardIsBrightTheDepthsAreDimAndBothAreWithinBudget) {
     _options.App.Engine.Pixels = {480, 270};
-    Start();
+    // Neither the pointer to the radar nor the lesson on the rope lies over the picture.
+    Start(R"("RadarIsOpen": true, "GetOutTutorialCompleted": true)");
     for (const QualityTypes quality : EnumValues<QualityTypes>()) {
         Settings::UpdateQuality(quality);
         events::PauseUI::OnQualityButtonClick.Raise();

@@ -14,6 +14,7 @@
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
 #include "game/shell/hud/ResourcePanel.h"
+#include "game/shell/lessons/TutorialWindows.h"
 #include "game/shell/loading/InitUI.h"
 #include "game/shell/pointers/PointerCanvas.h"
 #include "game/stations/location/ChangeLocationStation.h"
@@ -185,6 +186,7 @@ private:
 
     void AddTutorial() {
         PointerCanvas::Build(_scene, _player->Owner(), *_controller);
+        TutorialWindows::BuildAll(_scene.Add<ui::Canvas>(CanvasOrder::Lessons));
         Tutorial::Build(_scene, *_interaction,
                         [](std::string_view spot) { return YardPlan::Find(spot).At; });
     }

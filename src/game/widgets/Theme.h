@@ -64,6 +64,8 @@ namespace CanvasOrder {
 
 inline constexpr int Controls = 0;
 inline constexpr int Hud = 10;
+// The windows that explain a feature when it first comes up.
+inline constexpr int Lessons = 15;
 inline constexpr int Pointers = 5;
 inline constexpr int Station = 20;
 // Over any station, since a shortage anywhere opens it.

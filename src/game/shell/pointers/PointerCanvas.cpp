@@ -139,8 +139,9 @@ void PointerCanvas::ListenToPlaces() {
     });
     Listen(events::CollectionAlbumStation::OnEnterCollectionAlbumStation,
            [this] { ClearTarget(PointerTypes::Album); });
+    // The trips signpost stands in the yard, so the way to it does not lead through the house.
     Listen(events::LocationTutorialWindow::OnShowPointerToChangeLocation, [this] {
-        SetTargetThroughDoor(PointerTypes::Location, _controller->Pointers.LocationPointer.Get());
+        SetTarget(PointerTypes::Location, _controller->Pointers.LocationPointer.Get());
     });
     Listen(events::ChangeLocationStation::OnEnterChangeLocationStation,
            [this] { ClearTarget(PointerTypes::Location); });
