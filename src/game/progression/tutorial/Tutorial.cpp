@@ -62,7 +62,29 @@ TutorialStates ResumedState(TutorialStates saved) {
     }
 }
 
+// Several cards of the shop have a widget of the same name; the one in sight is meant.
+ui::Node* FindVisibleWidget(Object& object, std::string_view name) {
+    auto* node = dynamic_cast<ui::Node*>(&object);
+    if (node && node->Name == name && node->IsVisible()) {
+        return node;
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActiveSelf()) {
+            if (ui::Node* found = FindVisibleWidget(*child, name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+Vec2 SpotlightSize(const TouchWindowSettings& touch) {
+    const float height =
+        touch.TutorialWindowHeight > 0 ? touch.TutorialWindowHeight : touch.TutorialWindowWidth;
+    return {touch.TutorialWindowWidth, height};
+}
 
 const TutorialStateSetting& TutorialSettingsSO::Step(TutorialStates state) const {
     return States[static_cast<size_t>(state)];
@@ -205,7 +227,7 @@ void Tutorial::ShowState(int index) {
     }
     _digCross->SetActive(step.State < TutorialStates::DigItem);
     if (step.ShowType == ShowStateType::Finger) {
-        _touchWindow->SetSize(step.Touch.TutorialWindowWidth);
+        _touchWindow->SetSize(SpotlightSize(step.Touch));
         _touchWindow->SetCenter(SpotlightCenter());
         _touchWindow->ShowWindow(step.Touch.WindowAlpha);
         ShowFinger();
@@ -340,19 +362,22 @@ void Tutorial::LateUpdate() {
     const Vec2 hint = glm::clamp(center + State().Text.TutorialTextPoint, half, screen - half);
     _tutorialText->SetOffset(hint - screen / 2.0f);
     if (!_isFingerMoving) {
-        _tutorialFinger->SetOffset(center - screen / 2.0f);
+        _tutorialFinger->SetOffset(center - screen / 2.0f +
+                                   State().Finger.TutorialFingerStartMovingPoint);
     }
 }
 
-Vec2 Tutorial::SpotlightCenter() const {
+Vec2 Tutorial::SpotlightCenter() {
     const TouchWindowSettings& touch = State().Touch;
-    if (!touch.Widget.empty()) {
-        if (const auto* widget =
-                dynamic_cast<ui::Node*>(World::Get().Scene().FindNamed(touch.Widget))) {
-            return widget->ScreenRect().Center();
-        }
+    if (touch.Widget.empty()) {
+        return ui::Screen::Get().Size() * touch.ScreenPoint;
     }
-    return ui::Screen::Get().Size() * touch.ScreenPoint;
+    if (!_spotlightWidget || _spotlightWidget->Name != touch.Widget ||
+        !_spotlightWidget->IsVisible()) {
+        _spotlightWidget = FindVisibleWidget(World::Get().Scene(), touch.Widget);
+    }
+    return _spotlightWidget ? _spotlightWidget->ScreenRect().Center()
+                            : ui::Screen::Get().Size() / 2.0f;
 }
 
 void Tutorial::ShowFinger() {
@@ -363,8 +388,8 @@ void Tutorial::ShowFinger() {
     _isFingerGoingToFinish = true;
     _fingerPassTime = 0;
     const Vec2 center = SpotlightCenter() - ui::Screen::Get().Size() / 2.0f;
-    _tutorialFinger->SetOffset(center +
-                               (_isFingerMoving ? finger.TutorialFingerStartMovingPoint : Vec2(0)));
+    // A finger that stands still stands at its start, which is most often the widget itself.
+    _tutorialFinger->SetOffset(center + finger.TutorialFingerStartMovingPoint);
 }
 
 void Tutorial::HideFinger() {

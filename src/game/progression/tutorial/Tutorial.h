@@ -46,7 +46,8 @@ private:
     void ShowFinger();
     void HideFinger();
     void MoveFinger();
-    Vec2 SpotlightCenter() const;
+    // Where the widget that the step is about stands now.
+    Vec2 SpotlightCenter();
     void FaceSellingStation();
     Object* PointerOf(const TutorialStateSetting& step) const;
 
@@ -57,6 +58,7 @@ private:
     Ref<TutorialTaskPanel> _taskPanel;
     Ref<ui::Node> _tutorialFinger;
     Ref<ui::Text> _tutorialText;
+    Ref<ui::Node> _spotlightWidget;
     Ref<Object> _digCross;
     Ref<Object> _sellingStationPoint;
     std::vector<std::pair<std::string, Ref<Object>>> _pointers;

@@ -12,15 +12,19 @@
 NAMED_ENUM(ShowStateType, InfoPanel, Finger, None);
 
 // The lit square of the spotlight. It stands on a widget when one is named, else at a point of the
-// screen given as shares of its width and height.
+// screen given as shares of its width and height. With a height it is an oblong.
 struct TouchWindowSettings {
     std::string Widget;
     Vec2 ScreenPoint{0.5f};
     float TutorialWindowWidth = 260;
+    float TutorialWindowHeight = 0;
     // How dark the rest of the screen becomes.
     float WindowAlpha = 0.8f;
 };
-FIELDS(TouchWindowSettings, Widget, ScreenPoint, TutorialWindowWidth, WindowAlpha);
+FIELDS(TouchWindowSettings, Widget, ScreenPoint, TutorialWindowWidth, TutorialWindowHeight,
+       WindowAlpha);
+
+Vec2 SpotlightSize(const TouchWindowSettings& touch);
 
 // The lesson window's text.
 struct LessonData {

@@ -4,6 +4,7 @@
 #include "engine/ui/Graphics.h"
 
 // The tutorial's task line at the top of the screen; its box is ticked when the task is done.
+// A station's window has the top of the screen to itself, so the line waits until it closes.
 class TutorialTaskPanel final : public Component {
 public:
     static constexpr float AnimationTime = 0.2f;
@@ -16,6 +17,9 @@ public:
     void Hide();
 
 private:
+    void OnEnable() override;
+
+    Ref<ui::Group> _stationGroup;
     Ref<ui::Group> _canvasGroup;
     Ref<ui::Node> _mark;
     Ref<ui::Text> _tutorialText;

@@ -32,10 +32,10 @@ TutorialTouchWindow& TutorialTouchWindow::Build(ui::Node& canvas) {
     return window;
 }
 
-void TutorialTouchWindow::SetSize(float size) {
-    _center->SetSize(Vec2(size));
-    _blackImage->SetSize(Vec2(size + 2 * Reach));
-    _ring->SetSize(Vec2(size + 2 * RingWidth));
+void TutorialTouchWindow::SetSize(Vec2 size) {
+    _center->SetSize(size);
+    _blackImage->SetSize(size + 2 * Reach);
+    _ring->SetSize(size + 2 * RingWidth);
 }
 
 void TutorialTouchWindow::SetCenter(Vec2 point) {
@@ -46,8 +46,8 @@ Vec2 TutorialTouchWindow::Center() const {
     return _center->Offset() + ui::Screen::Get().Size() / 2.0f;
 }
 
-float TutorialTouchWindow::Size() const {
-    return _center->Size().x;
+Vec2 TutorialTouchWindow::Size() const {
+    return _center->Size();
 }
 
 void TutorialTouchWindow::ShowWindow(float alpha) {

@@ -12,11 +12,11 @@ public:
 
     static TutorialTouchWindow& Build(ui::Node& canvas);
 
-    void SetSize(float size);
+    void SetSize(Vec2 size);
     // A point of the screen, in interface units from the bottom left.
     void SetCenter(Vec2 point);
     Vec2 Center() const;
-    float Size() const;
+    Vec2 Size() const;
     void ShowWindow(float alpha);
     void HideWindow();
     bool IsShown() const { return _isShown; }
