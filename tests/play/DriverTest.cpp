@@ -71,7 +71,8 @@ TEST_F(DriverTest, AnswersHaveTheShapeThatOtherProgramsRelyOn) {
     EXPECT_EQ(world["interaction"], "Dig");
     EXPECT_NEAR(world["player"]["position"][0].get<float>(), -3, 0.5f);
     EXPECT_NEAR(world["player"]["yaw"].get<float>(), 90, 10);
-    EXPECT_EQ(world["things"][0]["class"], "RopeMiniGame");
+    EXPECT_TRUE(std::any_of(world["things"].begin(), world["things"].end(),
+                            [](const auto& thing) { return thing["class"] == "RopeMiniGame"; }));
     EXPECT_EQ(Ask("ground 0 -0.5 0")["solid"], false);
     EXPECT_EQ(Ask("record")["record"]["Resources"]["Resources"]["1"], 2);
     EXPECT_EQ(Calendar::Now().ToString().substr(0, 10), "2026-01-14");

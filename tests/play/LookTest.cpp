@@ -118,7 +118,8 @@ TEST_F(LookTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
     for (const Int2& pixels : {Int2(1024, 768), Int2(1280, 720), Int2(2520, 1080)}) {
         _options.App.Engine.Pixels = pixels;
         Launch(
-            R"("Tutorial": {"IsCompleted": true}, "Stamina": 0, "RadarIsOpen": true, "Shop": {"Hats": {"ChoosenModel": 0}})");
+            R"("Tutorial": {"IsCompleted": true}, "Stamina": 0, "RadarIsOpen": true, "Shop": {"Hats": {"ChoosenModel": 0}},
+               "Resources": {"Collectables": {"golden_crown": 4, "tin_cup": 3, "jade_frog": 2, "brass_compass": 1}})");
         _game->Wait(1);
         ExpectTidyLayout();
         _game->Boot();
@@ -128,6 +129,13 @@ TEST_F(LookTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
         ExpectTidyLayout();
         _game->Tap("ExitRopeButton._button");
         _game->Wait(0.55);
+        ExpectTidyLayout();
+        _game->Wait(10);
+        _game->Place({-7, 0, 12.6f});
+        _game->Look({-7, 1.2f, 15.4f});
+        _game->Wait(1);
+        _game->Tap("InteractionView");
+        _game->Wait(0.5);
         ExpectTidyLayout();
     }
 }

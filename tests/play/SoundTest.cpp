@@ -56,7 +56,7 @@ TEST_F(SoundTest, ThingsThatComeInAHeapAreSpacedOut) {
     Start();
     _game->TakeJournal();
     for (const float gap : {0.05f, 0.15f, 0.3f, 0.0f}) {
-        events::Collectable::OnFreeCollectable.Raise();
+        events::Collectable::OnFreeCollectable.Raise(CollectableRarity::Default);
         VibrateSystem::TryToTaptic(TapticTypes::Click);
         _game->Wait(gap);
     }

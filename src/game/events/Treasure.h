@@ -14,7 +14,8 @@ namespace events {
 
 namespace Collectable {
 inline Event<::Collectable&> OnCollect;
-inline Event<> OnFreeCollectable;
+// Of what rarity the freed find is.
+inline Event<CollectableRarity> OnFreeCollectable;
 }  // namespace Collectable
 
 namespace BatteryCollectable {

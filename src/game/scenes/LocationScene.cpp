@@ -21,6 +21,7 @@
 #include "game/stations/refills/DrillStaminaStation.h"
 #include "game/stations/refills/HooverStaminaStation.h"
 #include "game/stations/refills/StaminaStation.h"
+#include "game/stations/selling/SellingStation.h"
 #include "game/stations/shop/CurrencyShop.h"
 #include "game/stations/shop/ShopButton.h"
 #include "game/stations/shop/ShopStation.h"
@@ -38,6 +39,9 @@
 #include "game/tools/stamina/StaminaPanel.h"
 #include "game/tools/vision/InteractionHandler.h"
 #include "game/tools/vision/OutlinesHandler.h"
+#include "game/treasure/BackpackHandler.h"
+#include "game/treasure/BackpackPanel.h"
+#include "game/treasure/CollectablesGenerator.h"
 #include "game/widgets/Theme.h"
 
 namespace {
@@ -56,6 +60,7 @@ public:
         AddPlayer();
         AddDigging();
         AddRope();
+        AddTreasure();
         AddStations();
         AddShops();
         AddHud();
@@ -126,6 +131,7 @@ private:
         const Vec3 start = YardPlan::Find("PlayerStart").At;
         const Bounds net = Bounds::Around({0, -Yard::PlotDepth - 60, 0}, {500, 50, 500});
         SafetyTeleport::Build(_scene, net, start);
+        CollectablesSafetyTeleport::Build(_scene, net);
         StuckedTeleport::Build(_scene, net, {start}, {start});
     }
 
@@ -157,7 +163,14 @@ private:
             .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
     }
 
+    void AddTreasure() {
+        _scene.AddChild("CollectablesGenerator")
+            .Attach<CollectablesGenerator>(_name, _player->Owner());
+        _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
+    }
+
     void AddStations() {
+        SellingStation::Build(*_controller->Pointers.SellPointer);
         StaminaStation::Build(AddSpot("StaminaStation"));
         DrillStaminaStation::Build(AddSpot("DrillStaminaStation"));
         HooverStaminaStation::Build(AddSpot("HooverStaminaStation"));
@@ -176,6 +189,7 @@ private:
 
     void AddHud() {
         StaminaPanel::Build(_hud);
+        BackpackPanel::Build(_hud);
         StaminaUI::BuildToolBars(_hud);
         ModeButton::BuildAll(_hud);
         ExitRopeButton::Build(_hud);

@@ -1,6 +1,7 @@
 #include "game/widgets/Pieces.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Ensure.h"
 #include "engine/model/Model.h"
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/services/sound/SoundSystem.h"
@@ -18,6 +19,15 @@ ui::Button& Pieces::TextButton(ui::Node& parent, std::string name, const ui::Pla
     button.Put<ui::Text>("", ui::Fill({22, 16}, OnFace),
                          Theme::Outlined.Sized(place.Size.y * 0.42f), std::move(caption));
     return button;
+}
+
+ui::Text& Pieces::CaptionOf(ui::Button& button) {
+    for (const auto& child : button.Children()) {
+        if (auto* caption = dynamic_cast<ui::Text*>(child.get())) {
+            return *caption;
+        }
+    }
+    Abort("a text button has its caption");
 }
 
 ui::Button& Pieces::GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place,

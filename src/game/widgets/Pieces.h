@@ -11,6 +11,8 @@ namespace Pieces {
 // A thick button with a word on it.
 ui::Button& TextButton(ui::Node& parent, std::string name, const ui::Placement& place, Color color,
                        std::string caption);
+// The word on such a button.
+ui::Text& CaptionOf(ui::Button& button);
 // A round button with a pictogram on it.
 ui::Button& GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place, Color color,
                         const char* glyph);

@@ -119,10 +119,15 @@ void SoundSystem::OnFootStep() {
     }
 }
 
-void SoundSystem::OnFreeCollectable() {
-    if (Time::Now() - _lastFreeCollectableTime >= 0.25f) {
-        _lastFreeCollectableTime = Time::Now();
-        _freeCollectable.PlayNext(1);
+void SoundSystem::OnFreeCollectable(CollectableRarity rarity) {
+    if (Time::Now() - _lastFreeCollectableTime < 0.25f) {
+        return;
+    }
+    _lastFreeCollectableTime = Time::Now();
+    _freeCollectable.PlayNext(1);
+    const Clips& chimes = Sounds().FreeRareCollectable;
+    if (const int rank = IndexOf(rarity); rank > 0 && !chimes.empty()) {
+        PlaySound(chimes[std::min<size_t>(rank - 1, chimes.size() - 1)], 0.8f);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "game/common/TreasureTypes.h"
 #include "game/foundation/SingletonBehaviour.h"
 
 using Clips = std::vector<const Sound*>;
@@ -16,6 +17,8 @@ struct SoundSystemSettings {
     Clips HooverDigs;
     Clips HooverCollect;
     Clips FreeCollectable;
+    // Rarer finds ring out over the plain sound, by rarity from rare up.
+    Clips FreeRareCollectable;
     const Sound* Falling = nullptr;
     const Sound* Landing = nullptr;
     const Sound* Throw = nullptr;
@@ -33,9 +36,9 @@ struct SoundSystemSettings {
     const Sound* Click = nullptr;
 };
 FIELDS(SoundSystemSettings, Scene01Footsteps, Digs, DrillDigs, HooverDigs, HooverCollect,
-       FreeCollectable, Falling, Landing, Throw, DefaultCollectSound, UsingPortal, BuySound,
-       FinishTutorial, RestoreStamina, RechargeStamina, OpenCan, Sip, Eat, Iap, Scene05OpenSound,
-       Click);
+       FreeCollectable, FreeRareCollectable, Falling, Landing, Throw, DefaultCollectSound,
+       UsingPortal, BuySound, FinishTutorial, RestoreStamina, RechargeStamina, OpenCan, Sip, Eat,
+       Iap, Scene05OpenSound, Click);
 
 // The sounds of what the player does. All are silent while the sound setting is off.
 class SoundSystem final : public SingletonBehaviourDontDestroy<SoundSystem> {
@@ -64,7 +67,7 @@ private:
     void ListenToSteps();
     void PlayOn(Event<>& event, const Clips& variants, float volume);
     void OnFootStep();
-    void OnFreeCollectable();
+    void OnFreeCollectable(CollectableRarity rarity);
     void OnFallingChanged(bool isFalling);
     void StartFallingSound();
 

@@ -1,0 +1,159 @@
+#include "game/stations/selling/SellProductsWindow.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/Tween.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Localization.h"
+#include "engine/ui/Layouts.h"
+#include "game/bases/Prompt.h"
+#include "game/catalogue/CollectablesList.h"
+#include "game/events/Foundation.h"
+#include "game/events/Stations.h"
+#include "game/foundation/SaveSystem.h"
+#include "game/services/haptics/VibrateSystem.h"
+#include "game/services/sound/SoundSystem.h"
+#include "game/services/store/PlayStoreServicesHandler.h"
+#include "game/widgets/Pieces.h"
+
+namespace raised = events::SellProductsWindow;
+
+namespace {
+
+constexpr float CountUpSeconds = 0.3f;
+// A player who has just sold this much is asked for a review.
+constexpr int ReviewWorthySale = 2000;
+const Vec2 CardSize{1220, 860};
+
+}  // namespace
+
+SellProductsWindow& SellProductsWindow::Build(ui::Node& card) {
+    using namespace ui::Anchor;
+    auto& window = card.Attach<SellProductsWindow>();
+    window._header =
+        card.Put<ui::Text>("SellProductsWindow._header", ui::At(Top, {0, -34}, {760, 76}),
+                           Theme::Ink.Sized(64), Localize("Sell_Header"));
+    window._description =
+        card.Put<ui::Text>("SellProductsWindow._description", ui::At(Top, {0, -112}, {820, 44}),
+                           Theme::Ink.Sized(32), Localize("Sell_Desc"));
+    auto& well = card.Put<ui::Panel>("", ui::Span(BottomLeft, TopRight),
+                                     Theme::Flat(Lerp(Theme::Sand, Theme::Cream, 0.4f), 30));
+    well.Place({BottomLeft, TopRight, {0, -10}, {-90, -360}});
+    window._panelsParent = well.Put<ui::ScrollView>("", ui::Fill(12), ui::Stack::Flow::Column);
+    window._list = window._panelsParent->Content().Put<ui::Stack>("", ui::Fill(),
+                                                                  ui::Stack::Flow::Column, 12, Top);
+    window._nothingToSellText = well.Put<ui::Text>("SellProductsWindow._nothingToSellText",
+                                                   ui::Centered({800, 140}), Theme::Ink.Sized(40));
+    window._sellAllButton =
+        Pieces::TextButton(card, "SellProductsWindow._sellAllButton",
+                           ui::At(Bottom, {0, 40}, {560, 112}), Theme::Green, "");
+    window._sellAllButtonText = Pieces::CaptionOf(*window._sellAllButton);
+    return window;
+}
+
+void SellProductsWindow::OnEnable() {
+    Listen(events::PlayerResourceData::OnChangeCollectables,
+           [this](const std::map<std::string, int>& carried) { Initialize(carried, false); });
+    Listen(_sellAllButton->OnClick, &SellProductsWindow::OnSellAllButtonClick);
+}
+
+SellProductObject& SellProductsWindow::TakeRow() {
+    if (_sellPanels.size() == _pool.size()) {
+        SellProductObject& row = SellProductObject::Build(*_list);
+        _pool.emplace_back(row);
+        row.Owner().Wake();
+    }
+    SellProductObject& row = *_pool[_sellPanels.size()];
+    row.Owner().SetActive(true);
+    _sellPanels.emplace_back(row);
+    return row;
+}
+
+// A carried key that no find has gets no row: it cannot be priced.
+void SellProductsWindow::Initialize(const std::map<std::string, int>& collectables,
+                                    bool isOnEnter) {
+    for (const Ref<SellProductObject>& row : _pool) {
+        row->Owner().SetActive(false);
+    }
+    _sellPanels.clear();
+    const auto& list = Assets::Settings<CollectablesList>();
+    int total = 0;
+    for (const auto& [key, units] : collectables) {
+        if (const CollectableSO* item = list.GetCollectableByKey(key)) {
+            SellProductObject& row = TakeRow();
+            row.Initialize(*item, units);
+            total = SaturatingAdd(total, row.TotalPrice());
+        }
+    }
+    _sellAllButton->SetActive(total > 0 && _sellPanels.size() > 1);
+    _sellAllButtonText->SetText(
+        fmt::format("{} {}", Localize("Sell_SellAllFor"), PriceTextOf(total)));
+    _nothingToSellText->SetText(
+        Localize(isOnEnter ? "Sell_NothingToSellOnEnter" : "Sell_NothingToSellAfterSell"));
+    _nothingToSellText->SetActive(_sellPanels.empty());
+}
+
+void SellProductsWindow::OnSellAllButtonClick() {
+    VibrateSystem::TryToTaptic(TapticTypes::Click);
+    SoundSystem::TryToBuy();
+    Tween::Punch(*this, *_sellAllButton, 0.1f, 0.3f).OnReal();
+    SellAll();
+}
+
+void SellProductsWindow::SellAll() {
+    int units = 0;
+    int money = 0;
+    for (const Ref<SellProductObject>& row : _sellPanels) {
+        units = SaturatingAdd(units, row->Amount());
+        money = SaturatingAdd(money, row->TotalPrice());
+    }
+    if (money > ReviewWorthySale) {
+        PlayStoreServicesHandler::CallRateUs();
+    }
+    raised::OnSellAll.Raise(money);
+    raised::OnSellAllAmount.Raise(units);
+    GlobalEventsManager::EarnSoftCurrency(money);
+    PlayerResourceData& resources = SaveSystem::Resources();
+    resources.AddCurrency(money, ResourceTypes::Money);
+    resources.ClearCollectables();
+}
+
+SellingUI& SellingUI::Build(ui::Canvas& canvas) {
+    using namespace ui::Anchor;
+    Pieces::Backdrop(canvas, Theme::Flat(Color::Hex(0x2A1A0E, 0.45f), 0));
+    auto& card =
+        canvas.Put<ui::Panel>("SellingUI._card", ui::Centered(CardSize, {0, -40}), Theme::Card);
+    auto& window = canvas.Attach<SellingUI>();
+    window._products = SellProductsWindow::Build(card);
+    window._exitButton =
+        Pieces::GlyphButton(card, "SellingUI._exitButton", ui::At(TopRight, {-26, -26}, Vec2(112)),
+                            Theme::Red, Glyph::Close);
+    auto& purse = card.Put<ui::Panel>("", ui::At(TopLeft, {40, -40}, {250, 84}), Theme::Chip);
+    Pieces::Icon(purse, ui::At(Left, {-14, 2}, Vec2(96)), "coin");
+    window._moneyText =
+        purse.Put<ui::Text>("SellingUI._moneyText", ui::At(Right, {-20, 2}, {160, 56}),
+                            Theme::Ink.Aligned(Align::Right).Sized(40));
+    return window;
+}
+
+void SellingUI::OnEnable() {
+    MiniGameUI::OnEnable();
+    _shownMoney = SaveSystem::Resources().Money();
+    _moneyText->SetText(std::to_string(_shownMoney));
+    Listen(events::PlayerResourceData::OnChangeResource, [this](ResourceTypes type, int total) {
+        if (type == ResourceTypes::Money) {
+            ShowMoney(total);
+        }
+    });
+    _products->Initialize(SaveSystem::Resources().Collectables, true);
+}
+
+void SellingUI::ShowMoney(int money) {
+    _moneyTween.Stop();
+    const int from = _shownMoney;
+    _moneyTween = Tween::Value(*this, 0, 1, CountUpSeconds, [this, from, money](float t) {
+                      _shownMoney =
+                          RoundToInt(Lerp(static_cast<float>(from), static_cast<float>(money), t));
+                      _moneyText->SetText(std::to_string(_shownMoney));
+                  }).OnReal();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+
+#include "engine/ui/Layouts.h"
+#include "game/bases/MiniGameUI.h"
+#include "game/stations/selling/SellProductObject.h"
+
+// The list of the selling window: a row for each kind of find carried, and a button that sells
+// them all. It is built again whenever what is carried changes.
+class SellProductsWindow final : public Component {
+public:
+    static SellProductsWindow& Build(ui::Node& card);
+
+    void Initialize(const std::map<std::string, int>& collectables, bool isOnEnter);
+    void SellAll();
+    const std::vector<Ref<SellProductObject>>& Rows() const { return _sellPanels; }
+
+private:
+    void OnEnable() override;
+    void OnSellAllButtonClick();
+    SellProductObject& TakeRow();
+
+    Ref<ui::Text> _header;
+    Ref<ui::Text> _description;
+    Ref<ui::ScrollView> _panelsParent;
+    Ref<ui::Stack> _list;
+    Ref<ui::Text> _nothingToSellText;
+    Ref<ui::Button> _sellAllButton;
+    Ref<ui::Text> _sellAllButtonText;
+    // Rows are kept to be used again; the first `_sellPanels.size()` are shown.
+    std::vector<Ref<SellProductObject>> _pool;
+    std::vector<Ref<SellProductObject>> _sellPanels;
+};
+
+// The selling window: the list, the money the player has, counting up as things are sold, and the
+// way out.
+class SellingUI final : public MiniGameUI {
+public:
+    static SellingUI& Build(ui::Canvas& canvas);
+
+    SellProductsWindow& Products() const { return *_products; }
+
+private:
+    void OnEnable() override;
+    void ShowMoney(int money);
+
+    Ref<SellProductsWindow> _products;
+    Ref<ui::Text> _moneyText;
+    TaskHandle _moneyTween;
+    int _shownMoney = 0;
+};

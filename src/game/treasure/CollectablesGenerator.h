@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/assets/Assets.h"
+#include "game/catalogue/CollectablesList.h"
+#include "game/foundation/SingletonBehaviour.h"
+#include "game/records/SaveData.h"
+#include "game/treasure/Collectable.h"
+#include "game/treasure/GeneratorSettingsSO.h"
+
+// Buries finds as the player digs, keeps the list of those in play in its location, stores them
+// and brings them back. A find comes after enough digs without one, ever likelier; the special
+// kinds first, then an ordinary one whose rarity grows likelier the longer it has not come.
+class CollectablesGenerator final : public SingletonBehaviour<CollectablesGenerator> {
+public:
+    CollectablesGenerator(SceneNames scene, Object& player) : _scene(scene), _player(player) {}
+
+    // Buried, and listed for spacing, saving and physics. Every find of the location is made here.
+    Collectable& SpawnCollectable(const CollectableSO& config);
+    const std::vector<Ref<Collectable>>& Collectables() const { return _collectables; }
+
+private:
+    // One special kind: its settings, its type and its counter.
+    struct SpecialKind {
+        const SpecificItemGeneratorSettingsSO& Settings;
+        CollectableTypes Type;
+        int& Counter;
+    };
+
+    void OnEnable() override;
+
+    void OnDig(HandObjectsTypes type, Vec3 lookPoint, Vec3 digPoint, float size);
+    bool CanGenerateInThisPosition(Vec3 position) const;
+    bool CheckDistanceToSpawn(Vec3 position) const;
+    bool OnTryToSpawnByExplode(HandObjectsTypes type);
+    bool TryToSpawnSpecial(Vec3 digPoint, Vec3 normalized, float size, float offset);
+    bool CanSpawn(Vec3 digPosition, const SpecificItemGeneratorSettingsSO& settings,
+                  int additive) const;
+    std::optional<CollectableRarity> DrawRarity(const SpecificItemGeneratorSettingsSO& settings,
+                                                int rarityOffset) const;
+    bool SpawnSpecificCollectableDigPoint(const SpecialKind& kind, Vec3 digPoint, Vec3 normalized,
+                                          float size, float offset);
+    bool SpawnChestOrKey(const SpecialKind& kind, Vec3 digPoint, Vec3 normalized, float size,
+                         float offset);
+    void SpawnDigCollectable(Vec3 digPoint, Vec3 normalized, float size, float offset);
+    void Place(Collectable& item, Vec3 digPoint, Vec3 normalized, float size, float offset);
+    CollectableRarity GetRarity(float depth);
+    Collectable* GenerateCollectable(CollectableRarity rarity, float depth);
+    void UpdateLastCollectableList(const Collectable& item);
+
+    void OnSpawnEmptyCan(const CollectableSO& emptyCan, Object& point);
+    void OnCollect(Collectable& item);
+    void AddToAlbum(const CollectableSO& item);
+    void CheckToShowAlbumTutorial(CollectableTypes type);
+
+    void OnFinishLoading(SaveData& data);
+    void OnPrepareToSave();
+    Routine LoadCollectables(Vec3 playerPosition, std::vector<CollectableSaveData> records);
+    static bool IsSkipLoadedCollectableOfType(const CollectableSaveData& record,
+                                              CollectableTypes type);
+    void SetupLoadedCollectable(Collectable& item, const CollectableSaveData& record,
+                                Vec3 playerPosition);
+    Routine CheckPhysic();
+
+    SceneNames _scene;
+    Ref<Object> _player;
+    const CollectablesList& _collectablesList = Assets::Settings<CollectablesList>();
+    const GeneratorSettingsSO& _generatorConfig = Assets::Settings<GeneratorSettingsSO>();
+    const SpecificGeneratorsSettings& _specialConfigs =
+        Assets::Settings<SpecificGeneratorsSettings>();
+    std::vector<Ref<Collectable>> _collectables;
+    // The keys of the latest ordinary finds, oldest first.
+    std::vector<std::string> _lastSpawnedCollectables;
+    TaskHandle _checkPhysicRoutine;
+    TaskHandle _loadRoutine;
+    // Until the stored finds are back, a save must leave their records alone.
+    bool _isLoading = false;
+    float _skillCoefficient = 1;
+    float _plantsCoefficient = 1;
+    int _digWithoutSpawn = 0;
+    int _additiveChestChanceCounter = 0;
+    int _additiveChestKeyChanceCounter = 0;
+    int _additiveGiftBoxChanceCounter = 0;
+    int _additiveTrashChanceCounter = 0;
+    int _additivePiggyChanceCounter = 0;
+    int _additiveSafeChanceCounter = 0;
+    int _additiveSodaChanceCounter = 0;
+    int _additivePlantSeedChanceCounter = 0;
+    int _defaultSpawned = 0;
+    int _lastSignWithTextCollectableNumber = 0;
+    int _spawnAmountForRare = 0;
+    float _chanceRare = 0;
+    int _spawnAmountForEpic = 0;
+    float _chanceEpic = 0;
+    int _spawnAmountForLegendary = 0;
+    float _chanceLegendary = 0;
+    float _lastSpawnByExplosionTime = -std::numeric_limits<float>::max();
+    int _explosionsCounter = 0;
+    bool _canBeABattery = false;
+};
