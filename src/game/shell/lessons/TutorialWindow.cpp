@@ -40,10 +40,12 @@ void TutorialWindow::OnEnable() {
 }
 
 void TutorialWindow::Initialize() {
-    if (_isInitialized) {
+    // One lesson at a time: another that comes up meanwhile waits for its next occasion.
+    if (_isInitialized || (_openWindow && _openWindow.Get() != this)) {
         return;
     }
     _isInitialized = true;
+    _openWindow = this;
     _gotItButton->SetInteractable(false);
     _gotItButtonText->SetText(Localize("GotIt"));
     SetText(_tutorialTextCode);
@@ -57,6 +59,7 @@ void TutorialWindow::SetText(const std::string& textCode) {
 }
 
 void TutorialWindow::OnConfirm() {
+    _openWindow = nullptr;
     SetTutorialFlagPasssed();
     Tween::Kill(*_canvasGroup);
     _canvasGroup->SetPresent(false);

@@ -38,6 +38,8 @@ protected:
     bool _isInitialized = false;
 
 private:
+    static inline Ref<TutorialWindow> _openWindow;
+
     static ui::Group& BuildGroup(ui::Node& canvas);
     void Attach(ui::Group& group, std::string tutorialTextCode);
     void OnConfirm();
