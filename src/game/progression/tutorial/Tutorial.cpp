@@ -4,9 +4,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonIn.h"
 #include "engine/assets/Localization.h"
+#include "engine/core/Ensure.h"
 #include "engine/model/Model.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Screen.h"
+#include "game/catalogue/CollectablesList.h"
 #include "game/events/Foundation.h"
 #include "game/events/Player.h"
 #include "game/events/Progression.h"
@@ -21,6 +23,7 @@
 #include "game/progression/tutorial/TutorialTouchWindow.h"
 #include "game/progression/tutorial/TutorialTrigger.h"
 #include "game/tools/vision/InteractionHandler.h"
+#include "game/treasure/Collectable.h"
 #include "game/widgets/Pieces.h"
 
 namespace {
@@ -118,6 +121,7 @@ Tutorial& Tutorial::Build(Object& scene, InteractionHandler& interactionHandler,
     for (const TutorialTriggerSetting& zone : settings.Triggers) {
         TutorialTrigger& trigger = TutorialTrigger::Build(
             places, zone.State, findSpot(zone.Spot) + zone.Offset, zone.Size);
+        tutorial._triggers.emplace_back(trigger);
         tutorial._tutorialObjects.emplace_back(trigger.Owner());
     }
     for (const TutorialPointerSetting& pointer : settings.Pointers) {
@@ -125,7 +129,17 @@ Tutorial& Tutorial::Build(Object& scene, InteractionHandler& interactionHandler,
                                          findSpot(pointer.Spot) + Vec3(0, pointer.Height, 0));
         tutorial._pointers.emplace_back(pointer.Spot, target);
     }
-    Object& cross = places.AddChild("DigCross", findSpot(settings.DigZone) + Vec3(0, 0.02f, 0));
+    const Vec3 digZone = findSpot(settings.DigZone);
+    const CollectableSO* item =
+        Assets::Settings<CollectablesList>().GetCollectableByKey(settings.TreasureItem);
+    Ensure(item != nullptr, "the tutorial's find is in the list of finds");
+    Collectable& treasure = Collectable::Create(places, *item);
+    treasure.Owner().SetPosition(digZone - Vec3(0, 2 * settings.TreasureDepth, 0));
+    tutorial._tutorialItem = treasure;
+    tutorial._tutorialObjects.emplace_back(treasure.Owner());
+    tutorial._treasurePointer = treasure.Owner().AddChild("Pointer", {0, 0.75f, 0});
+    tutorial._pointers.emplace_back(TreasurePointer, *tutorial._treasurePointer);
+    Object& cross = places.AddChild("DigCross", digZone + Vec3(0, 0.02f, 0));
     cross.Attach<MeshRenderer>(Model::Named("tutorial_dig_cross"));
     cross.SetActive(false);
     tutorial._digCross = cross;
@@ -203,6 +217,7 @@ void Tutorial::Initialize(SaveData& data) {
     data.Tutorial.CurrentState = ResumedState(data.Tutorial.CurrentState);
     _currentIndex = static_cast<int>(data.Tutorial.CurrentState);
     _digCounter = 0;
+    RestoreTreasure(data.Tutorial.CurrentState);
     events::Tutorial::OnStartTutorial.Raise(
         {.State = State().State, .InteractionTypes = State().InteractionTypes});
     After(ShowDelay, [this] { ShowState(_currentIndex); });
@@ -242,10 +257,9 @@ void Tutorial::ShowState(int index) {
         _taskPanel->Hide();
     }
     if (step.WaitingAction == TutorialActionsTypes::TriggerCollision) {
-        for (const Ref<Object>& object : _tutorialObjects) {
-            const TutorialTrigger* trigger = object->Find<TutorialTrigger>();
-            if (trigger && object->IsActive() && trigger->HasPlayerInside(step.State)) {
-                OnTutorialCollision(*object->Find<TutorialTrigger>(), step.State);
+        for (const Ref<TutorialTrigger>& trigger : _triggers) {
+            if (trigger && trigger->IsLive() && trigger->HasPlayerInside(step.State)) {
+                OnTutorialCollision(*trigger, step.State);
                 return;
             }
         }
@@ -306,7 +320,9 @@ void Tutorial::Complete() {
     _isActive = false;
     SaveSystem::Data().Tutorial.IsCompleted = true;
     for (const Ref<Object>& object : _tutorialObjects) {
-        object->SetActive(false);
+        if (object) {
+            object->SetActive(false);
+        }
     }
     events::Tutorial::OnFinishTutorial.Raise();
     SaveSystem::Save(true);
@@ -319,12 +335,53 @@ void Tutorial::OnDig(Vec3 hitPoint) {
     }
     const int before = _digCounter++;
     const TutorialActionsTypes awaited = State().WaitingAction;
+    const bool isDigging =
+        awaited == TutorialActionsTypes::StartDig || awaited == TutorialActionsTypes::Dig;
+    // After a load in the middle of digging the hole may have passed the find by, so it goes
+    // under the first dig again.
+    if (isDigging && !_isTreasurePlaced) {
+        PlaceTreasure(hitPoint - Vec3(0, Tuning().TreasureDepth, 0));
+    }
     if (awaited == TutorialActionsTypes::Dig && _digCounter >= DigsToFreeTreasure) {
+        FreeTreasure();
         CheckAction(TutorialActionsTypes::Dig);
     } else if (awaited == TutorialActionsTypes::StartDig && before == 0) {
-        static_cast<void>(hitPoint);
         CheckAction(TutorialActionsTypes::StartDig);
         _digCross->SetActive(false);
+    }
+}
+
+void Tutorial::PlaceTreasure(Vec3 position) {
+    _isTreasurePlaced = true;
+    if (!_tutorialItem) {
+        return;
+    }
+    _tutorialItem->Owner().SetActive(true);
+    _tutorialItem->Owner().SetPosition(position);
+}
+
+void Tutorial::FreeTreasure() {
+    if (_tutorialItem && _tutorialItem->IsActive() && _tutorialItem->IsKinematic()) {
+        _tutorialItem->EnablePhysic(false);
+    }
+}
+
+void Tutorial::RestoreTreasure(TutorialStates state) {
+    _isTreasurePlaced = false;
+    if (!_tutorialItem) {
+        return;
+    }
+    if (state > TutorialStates::CollectItem) {
+        _tutorialItem->Owner().SetActive(false);
+        return;
+    }
+    // Freed, it would have been picked up but for the load: it comes back free at the player's
+    // side.
+    if (state == TutorialStates::CollectItem) {
+        if (const PlayerManager* player = PlayerManager::Instance()) {
+            PlaceTreasure(player->Points().FallingCollectableTeleportPoint->Position());
+            _tutorialItem->EnablePhysic(true);
+        }
     }
 }
 
@@ -356,6 +413,8 @@ void Tutorial::LateUpdate() {
         return;
     }
     const Vec2 center = SpotlightCenter();
+    // The widget is gone while its window is closed; the hints wait for it.
+    SetHintsShown(State().Touch.Widget.empty() || _spotlightWidget);
     _touchWindow->SetCenter(center);
     const Vec2 screen = ui::Screen::Get().Size();
     const Vec2 half{HintWidth / 2 + 20, HintHeight / 2 + 20};
@@ -372,12 +431,20 @@ Vec2 Tutorial::SpotlightCenter() {
     if (touch.Widget.empty()) {
         return ui::Screen::Get().Size() * touch.ScreenPoint;
     }
+    // Rows and grids place their children as the screen is drawn; this asks for that now.
+    ui::Screen::Get().Arranged();
     if (!_spotlightWidget || _spotlightWidget->Name != touch.Widget ||
         !_spotlightWidget->IsVisible()) {
         _spotlightWidget = FindVisibleWidget(World::Get().Scene(), touch.Widget);
     }
     return _spotlightWidget ? _spotlightWidget->ScreenRect().Center()
                             : ui::Screen::Get().Size() / 2.0f;
+}
+
+void Tutorial::SetHintsShown(bool areShown) {
+    _touchWindow->SetShown(areShown);
+    _tutorialFinger->SetShown(areShown);
+    _tutorialText->SetShown(areShown);
 }
 
 void Tutorial::ShowFinger() {

@@ -8,6 +8,7 @@
 #include "game/foundation/SingletonBehaviour.h"
 #include "game/progression/tutorial/TutorialSettings.h"
 
+class Collectable;
 class InteractionHandler;
 class LessonWindow;
 class TutorialTaskPanel;
@@ -41,6 +42,11 @@ private:
     void FinishState();
     void Complete();
     void OnDig(Vec3 hitPoint);
+    void PlaceTreasure(Vec3 position);
+    void FreeTreasure();
+    // A load forgets where the find lay and whether it was free.
+    void RestoreTreasure(TutorialStates state);
+    void SetHintsShown(bool areShown);
     void OnTutorialCollision(TutorialTrigger& trigger, TutorialStates state);
 
     void ShowFinger();
@@ -59,13 +65,18 @@ private:
     Ref<ui::Node> _tutorialFinger;
     Ref<ui::Text> _tutorialText;
     Ref<ui::Node> _spotlightWidget;
+    Ref<Collectable> _tutorialItem;
+    Ref<Object> _treasurePointer;
     Ref<Object> _digCross;
     Ref<Object> _sellingStationPoint;
     std::vector<std::pair<std::string, Ref<Object>>> _pointers;
+    std::vector<Ref<TutorialTrigger>> _triggers;
+    // Those that exist only for the tutorial, and go when it is done.
     std::vector<Ref<Object>> _tutorialObjects;
 
     int _currentIndex = 0;
     int _digCounter = 0;
+    bool _isTreasurePlaced = false;
     bool _isActive = false;
     bool _isFingerMoving = false;
     bool _isFingerGoingToFinish = true;

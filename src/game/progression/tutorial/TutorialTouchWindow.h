@@ -20,6 +20,8 @@ public:
     void ShowWindow(float alpha);
     void HideWindow();
     bool IsShown() const { return _isShown; }
+    // Keeps it shown or hidden, but out of sight for now.
+    void SetShown(bool isShown) { _center->SetShown(isShown); }
 
 private:
     Ref<ui::Panel> _blackImage;
