@@ -14,34 +14,7 @@ constexpr const char* Wealthy =
        "Resources": {"Resources": {"0": 5000, "1": 50}})";
 constexpr const char* Broke = R"("Tutorial": {"CurrentState": 14, "IsCompleted": true})";
 
-class ShopTest : public PlayTest {
-protected:
-    void EnterShop() {
-        _game->Walk({2, 9});
-        _game->Walk({4.4f, 12.6f});
-        _game->Look({4.4f, 1.3f, 15.6f});
-        _game->Wait(0.6);
-        _game->Tap("InteractionView");
-        _game->Wait(0.6);
-    }
-
-    void LeaveShop() {
-        _game->Tap("ShopUI._exitButton");
-        _game->Wait(1.5);
-    }
-
-    // The brush size of one swing at a fresh patch of the plot.
-    float DigSize(Vec3 spot) {
-        float size = 0;
-        const Subscription heard = events::TerrainDigRuntime::OnDig.Subscribe(
-            [&](HandObjectsTypes, Vec3, Vec3, float digSize) { size = digSize; });
-        _game->Place(spot + Vec3(0, 0, -1.5f));
-        _game->Look(spot);
-        _game->Wait(0.3);
-        Dig();
-        return size;
-    }
-};
+using ShopTest = PlayTest;
 
 }  // namespace
 

@@ -100,7 +100,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellAndFindTheBuriedAsTheyWere) {
+TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingAsItWas) {
     Start(R"("Resources": {"Resources": {"0": 0}})");
     _game->Place({0, 0, 0});
     HuntUntilTheBackpackIsFull();
@@ -145,9 +145,22 @@ TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellAndFindTheBuriedAsTheyWer
     _game->Wait(1);
     EXPECT_TRUE(_hasRoom);
 
+    // The takings pay for the first upgrade of the shovel, which digs a bigger scoop at once.
+    const float before = DigSize({-4, 0, -6});
+    _game->Place({-2, 0, 9});
+    EnterShop();
+    _game->Tap("ShopUpgradePanel._buyButton#0");
+    _game->Wait(0.5);
+    LeaveShop();
+    ASSERT_EQ(Record().Shop.Shovels.Levels[0], 1);
+    const int money = Record().Resources.Money();
+    EXPECT_LT(money, takings);
+    EXPECT_GT(DigSize({4, 0, -6}), before);
+
     Restart();
     _game->Wait(1);
-    EXPECT_EQ(Record().Resources.Money(), takings);
+    EXPECT_EQ(Record().Resources.Money(), money);
+    EXPECT_EQ(Record().Shop.Shovels.Levels[0], 1);
     const std::vector<Kept> restored = Buried();
     ASSERT_EQ(restored.size(), buried.size());
     for (size_t i = 0; i < buried.size(); ++i) {

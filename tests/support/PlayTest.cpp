@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/events/Stations.h"
+#include "game/events/Tools.h"
 
 namespace {
 
@@ -70,6 +71,31 @@ void PlayTest::FaceGround() {
 void PlayTest::Dig() {
     _game->Tap("InteractionView");
     _game->Wait(0.65);
+}
+
+float PlayTest::DigSize(Vec3 spot) {
+    float size = 0;
+    const Subscription heard = events::TerrainDigRuntime::OnDig.Subscribe(
+        [&](HandObjectsTypes, Vec3, Vec3, float digSize) { size = digSize; });
+    _game->Place(spot + Vec3(0, 0, -1.5f));
+    _game->Look(spot);
+    _game->Wait(0.3);
+    Dig();
+    return size;
+}
+
+void PlayTest::EnterShop() {
+    _game->Walk({2, 9});
+    _game->Walk({4.4f, 12.6f});
+    _game->Look({4.4f, 1.3f, 15.6f});
+    _game->Wait(0.6);
+    _game->Tap("InteractionView");
+    _game->Wait(0.6);
+}
+
+void PlayTest::LeaveShop() {
+    _game->Tap("ShopUI._exitButton");
+    _game->Wait(1.5);
 }
 
 void PlayTest::DescendShaft(float depth) {

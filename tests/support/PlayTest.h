@@ -34,6 +34,11 @@ protected:
     void FaceGround();
     // One tap, and the time for its swing.
     void Dig();
+    // The brush size of one swing at a fresh patch of the plot, from just beside it.
+    float DigSize(Vec3 spot);
+    // Walks from the plot into the tool shop, and out again.
+    void EnterShop();
+    void LeaveShop();
     // Carves a shaft below the middle of the plot, and drops down it.
     void DescendShaft(float depth);
     void Travel(SceneNames location);

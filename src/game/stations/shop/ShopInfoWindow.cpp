@@ -9,6 +9,7 @@
 #include "game/events/Stations.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/stations/shop/GoodState.h"
+#include "game/treasure/BackpackHandler.h"
 #include "game/widgets/Pieces.h"
 
 ShopInfoWindow& ShopInfoWindow::Build(ui::Node& root) {
@@ -118,9 +119,10 @@ void ShopInfoWindow::ShowParameters(const GoodData& good, int level) {
         _parameterPanels[number]->SetShown(false);
     }
     if (!list) {
-        // A backpack grows with its model and its level alike.
-        const float share = (rank + Clamp01(level / 5.0f)) / 6.0f;
-        SetParameter(0, "Shop_Info_Backpack", 0.1f + 0.9f * Clamp01(share), 0.15f);
+        const BackpacksListSO& backpacks = Assets::Settings<BackpacksListSO>();
+        const BackpackSettingsSO& backpack = ClampedAt(backpacks.Backpacks, good.Good.ModelNumber);
+        SetParameter(0, "Shop_Info_Backpack",
+                     backpacks.GetSizeFiller(ClampedAt(backpack.Size, level)), 0.15f);
         return;
     }
     const ToolSettingsSO& tool = ClampedAt(list->Tools, good.Good.ModelNumber);
