@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -112,9 +113,13 @@ protected:
     }
 
     // Plays every step from the one shown, checking that each leads to the next.
-    void PlayToTheEnd() {
+    void PlayToTheEnd(const std::function<void()>& beforeEachStep = {}) {
         for (int guard = 0; guard < 20 && !IsDone(); ++guard) {
             const TutorialStates step = Step();
+            if (beforeEachStep) {
+                SCOPED_TRACE(NameOf(step));
+                beforeEachStep();
+            }
             Play(step);
             if (HasFatalFailure()) {
                 return;
@@ -184,6 +189,20 @@ TEST_F(TutorialTest, ARestartAtAnyStepCanBePlayedToTheEnd) {
         EXPECT_EQ(Step(), restart.Resumed);
         PlayToTheEnd();
         EXPECT_EQ(Record().Shop.Shovels.Levels[0], 1);
+    }
+}
+
+TEST_F(TutorialTest, EveryStepIsTidyFromFourByThreeToTwentyOneByNine) {
+    for (const Int2& pixels : {Int2(1440, 1080), Int2(1280, 720), Int2(2520, 1080)}) {
+        SCOPED_TRACE(pixels.x);
+        _options.App.Engine.Pixels = pixels;
+        StartAfresh(R"("Tutorial": {})");
+        // The shop's cards scroll past the screen's edge by design, so its steps are left out.
+        PlayToTheEnd([] {
+            if (Step() != UpgradeShovel && Step() != CloseShopStation) {
+                ExpectTidyLayout();
+            }
+        });
     }
 }
 

@@ -62,6 +62,27 @@ Vec2 PlayTest::PixelOf(std::string_view widget) {
     return ui::Screen::Get().ToPixels(ui::FindWidget(widget).value().Area.Center());
 }
 
+void PlayTest::ExpectTidyLayout() {
+    const std::vector<ui::Widget> widgets = ui::VisibleWidgets();
+    const ui::Rect screen{Vec2(-0.1f), ui::Screen::Get().Size() + 0.1f};
+    const auto isButton = [](const ui::Widget& widget) {
+        return widget.IsInteractable && !widget.Name.ends_with("Joystick");
+    };
+    for (const ui::Widget& widget : widgets) {
+        SCOPED_TRACE(widget.Name);
+        EXPECT_FALSE(widget.Overflows);
+        EXPECT_EQ(widget.Area.Within(screen), widget.Area);
+        if (isButton(widget)) {
+            EXPECT_GE(std::min(widget.Area.Size().x, widget.Area.Size().y), 95.9f);
+            for (const ui::Widget& other : widgets) {
+                EXPECT_TRUE(&other == &widget || !isButton(other) ||
+                            other.Area.Within(widget.Area).IsEmpty())
+                    << other.Name;
+            }
+        }
+    }
+}
+
 void PlayTest::FaceGround() {
     _game->Place({0, 0, -1.5f});
     _game->Look({0, 0, 0});
