@@ -143,8 +143,13 @@ Tutorial& Tutorial::Build(Object& scene, InteractionHandler& interactionHandler,
     cross.Attach<MeshRenderer>(Model::Named("tutorial_dig_cross"));
     cross.SetActive(false);
     tutorial._digCross = cross;
-    tutorial._sellingStationPoint =
-        places.AddChild("SellingStationPoint", findSpot("SellingStation"));
+    const Vec3 stall = findSpot("SellingStation");
+    tutorial._sellingStationPoint = places.AddChild("SellingStationPoint", stall);
+    Object& arrows =
+        places.AddChild("SellingStationArrows", stall + settings.SellingStationArrowsOffset);
+    // Its sparks rise.
+    arrows.SetEuler({-90, 0, 0});
+    tutorial._sellingStationArrows = arrows.Attach<ParticleSystem>("tutorial_beacon");
 
     auto& canvas = object.Add<ui::Canvas>(CanvasOrder::Tutorial);
     canvas.SetTakesInput(true);
@@ -239,6 +244,7 @@ void Tutorial::ShowState(int index) {
     }
     if (step.State == TutorialStates::GoToSellStation) {
         FaceSellingStation();
+        _sellingStationArrows->Play();
     }
     _digCross->SetActive(step.State < TutorialStates::DigItem);
     if (step.ShowType == ShowStateType::Finger) {
@@ -279,6 +285,9 @@ void Tutorial::FinishState() {
     if (Object* pointer = PointerOf(step)) {
         events::Tutorial::OnClearPointer.Raise();
         pointer->SetActive(false);
+    }
+    if (step.State == TutorialStates::GoToSellStation) {
+        _sellingStationArrows->Stop();
     }
     if (step.HasLesson) {
         _taskPanel->Hide();

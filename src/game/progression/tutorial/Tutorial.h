@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Graphics.h"
 #include "game/foundation/Roles.h"
 #include "game/foundation/SingletonBehaviour.h"
@@ -69,6 +70,7 @@ private:
     Ref<Object> _treasurePointer;
     Ref<Object> _digCross;
     Ref<Object> _sellingStationPoint;
+    Ref<ParticleSystem> _sellingStationArrows;
     std::vector<std::pair<std::string, Ref<Object>>> _pointers;
     std::vector<Ref<TutorialTrigger>> _triggers;
     // Those that exist only for the tutorial, and go when it is done.

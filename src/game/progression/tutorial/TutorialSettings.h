@@ -98,10 +98,13 @@ struct TutorialSettingsSO {
     float TreasureDepth = 0.4f;
     // Where the where-to-dig cross lies, as the scene names it.
     std::string DigZone;
+    // Where the sparks that mark the stall rise, from its spot.
+    Vec3 SellingStationArrowsOffset{0, 0.1f, -2.2f};
     // The places that steps point at.
     std::vector<TutorialPointerSetting> Pointers;
 
     const TutorialStateSetting& Step(TutorialStates state) const;
     void AfterRead(const class JsonIn& in) const;
 };
-FIELDS(TutorialSettingsSO, States, Triggers, TreasureItem, TreasureDepth, DigZone, Pointers);
+FIELDS(TutorialSettingsSO, States, Triggers, TreasureItem, TreasureDepth, DigZone,
+       SellingStationArrowsOffset, Pointers);
