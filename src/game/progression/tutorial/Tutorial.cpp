@@ -137,7 +137,7 @@ Tutorial& Tutorial::Build(Object& scene, InteractionHandler& interactionHandler,
     treasure.Owner().SetPosition(digZone - Vec3(0, 2 * settings.TreasureDepth, 0));
     tutorial._tutorialItem = treasure;
     tutorial._tutorialObjects.emplace_back(treasure.Owner());
-    tutorial._treasurePointer = treasure.Owner().AddChild("Pointer", {0, 0.75f, 0});
+    tutorial._treasurePointer = treasure.Owner().AddChild("Pointer", {0, 0.5f, 0});
     tutorial._pointers.emplace_back(TreasurePointer, *tutorial._treasurePointer);
     Object& cross = places.AddChild("DigCross", digZone + Vec3(0, 0.02f, 0));
     cross.Attach<MeshRenderer>(Model::Named("tutorial_dig_cross"));
