@@ -208,9 +208,7 @@ void Tutorial::OnDisable() {
 void Tutorial::OnFinishLoading(SaveData& data) {
     if (data.Tutorial.IsCompleted) {
         _isActive = false;
-        for (const Ref<Object>& object : _tutorialObjects) {
-            object->SetActive(false);
-        }
+        SwitchOffTutorialObjects();
         Owner().SetActive(false);
         return;
     }
@@ -328,14 +326,19 @@ void Tutorial::Complete() {
     _currentIndex = static_cast<int>(Tuning().States.size()) - 1;
     _isActive = false;
     SaveSystem::Data().Tutorial.IsCompleted = true;
+    SwitchOffTutorialObjects();
+    events::Tutorial::OnFinishTutorial.Raise();
+    SaveSystem::Save(true);
+    Owner().SetActive(false);
+}
+
+void Tutorial::SwitchOffTutorialObjects() {
+    // The find is gone once it has been picked up.
     for (const Ref<Object>& object : _tutorialObjects) {
         if (object) {
             object->SetActive(false);
         }
     }
-    events::Tutorial::OnFinishTutorial.Raise();
-    SaveSystem::Save(true);
-    Owner().SetActive(false);
 }
 
 void Tutorial::OnDig(Vec3 hitPoint) {

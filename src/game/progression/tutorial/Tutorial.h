@@ -42,6 +42,7 @@ private:
     void CheckAction(TutorialActionsTypes action);
     void FinishState();
     void Complete();
+    void SwitchOffTutorialObjects();
     void OnDig(Vec3 hitPoint);
     void PlaceTreasure(Vec3 position);
     void FreeTreasure();
