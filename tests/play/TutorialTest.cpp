@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/events/Progression.h"
 #include "game/events/Stations.h"
+#include "game/progression/tutorial/Tutorial.h"
 #include "game/scenes/scenery/Scenery.h"
 #include "game/treasure/Collectable.h"
 #include "support/PlayTest.h"
@@ -230,4 +231,15 @@ TEST_F(TutorialTest, OnlyTheAwaitedActionEndsAStepAndTheGatesOpenAtTheEnd) {
     PlayToTheEnd();
     _game->Wait(1);
     EXPECT_TRUE(IsShown("AutoDiggingButton._button"));
+}
+
+TEST_F(TutorialTest, TheNextSceneHasATutorialOfItsOwnAtTheSameStep) {
+    Start(R"("Tutorial": {"CurrentState": 3})");
+    SaveSystem::Save(false);
+    Travel(SceneNames::Game02);
+    _game->Wait(1);
+    ASSERT_NE(Tutorial::Instance(), nullptr);
+    EXPECT_EQ(TutorialStatus::Current(), Tutorial::Instance());
+    EXPECT_TRUE(TutorialStatus::IsRunning());
+    EXPECT_EQ(Tutorial::Instance()->State().State, StartDigging);
 }
