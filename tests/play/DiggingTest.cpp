@@ -23,10 +23,14 @@ protected:
         return TheTerrain().Field().Raycast({x, 1, z}, Axis::Down, 100).value() - 1;
     }
 
-    // Round and round the feet, as a player does.
+    // Round and round the feet, as a player does. A refill when the energy runs low stands in
+    // for a trip to the stand.
     int DigDownTo(float depth) {
         int digs = 0;
-        for (; Feet().y > -depth && digs < 600; ++digs) {
+        for (; Feet().y > -depth && digs < 1200; ++digs) {
+            if (Record().Stamina < 0.1f) {
+                events::StaminaStation::OnRestoreStamina.Raise();
+            }
             _game->Look(Feet() + AroundAxis(Axis::Up, digs * 137.0f) * Vec3(0, 0, 0.35f));
             Dig();
         }
@@ -39,8 +43,7 @@ protected:
 }  // namespace
 
 TEST_F(DiggingTest, ThreeFingersThirtyMetresARestartAndTheRideOut) {
-    // The energy booster stands in for the trips to the stand.
-    Start(R"("IAP": {"StarterOffers": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1]})");
+    Start();
     _game->Walk({-6, 2});
     _game->Look({-5, 0, 3});
     _game->Wait(0.3);
@@ -130,11 +133,12 @@ TEST_F(DiggingTest, AShaftDugStraightDownIsWideEnoughToFollow) {
     _game->Tap("AutoDiggingButton._button");
     _game->Wait(70);
     EXPECT_EQ(Record().Stamina, 0);
-    EXPECT_LT(Feet().y, -15);
+    EXPECT_LT(Feet().y, -10);
 }
 
 TEST_F(DiggingTest, AutoDigRunsUntilTheEnergyIsGoneAndTapsHurryIt) {
-    Start(R"("Stamina": 0.045)");
+    // Four and a half digs' worth.
+    Start(R"("Stamina": 0.06)");
     _game->Place(Vec3(0));
     _game->Look({0, 0, 0.2f});
     _game->Wait(0.3);

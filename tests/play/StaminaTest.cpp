@@ -16,6 +16,11 @@ protected:
         events::TerrainDigRuntime::OnDig.Raise(tool, Vec3(0), Vec3(0), 1);
     }
 
+    // What one dig of the shovel costs with nothing to ease it.
+    static float PlainCost() {
+        return 1.0f / static_cast<float>(Assets::Settings<StaminaSettingsSO>().EnoughToDigs);
+    }
+
     static float CostOfDig(HandObjectsTypes tool = HandObjectsTypes::Shovel,
                            float SaveData::*value = &SaveData::Stamina) {
         Record().*value = 0.5f;
@@ -26,13 +31,14 @@ protected:
 
 }  // namespace
 
-TEST_F(StaminaTest, FullEnergyLastsAHundredAndOneDigs) {
+// The last dig takes what the rounding has left over, a sliver of a dig.
+TEST_F(StaminaTest, FullEnergyLastsItsDigsAndOneMore) {
     Start();
     int digs = 0;
     for (; Record().Stamina > 0; ++digs) {
         DigWith(HandObjectsTypes::Shovel);
     }
-    EXPECT_EQ(digs, 101);
+    EXPECT_EQ(digs, Assets::Settings<StaminaSettingsSO>().EnoughToDigs + 1);
     EXPECT_TRUE(IsShown("StaminaPanel._warningText"));
 }
 
@@ -48,7 +54,7 @@ TEST_F(StaminaTest, PaidBoostersHoldAfterEveryLoad) {
     }
     Record().IAP.InitialOffers[0] = 1;
     Travel(SceneNames::Game02);
-    EXPECT_NEAR(CostOfDig(), 0.01f / 9, 1e-6f);
+    EXPECT_NEAR(CostOfDig(), PlainCost() / 9, 1e-6f);
     EXPECT_NEAR(CostOfDig(HandObjectsTypes::Drill, &SaveData::DrillStamina), drill / 3, 1e-6f);
     EXPECT_NEAR(CostOfDig(HandObjectsTypes::Hoover, &SaveData::HooverStamina), hoover / 3, 1e-6f);
 }
@@ -58,7 +64,7 @@ TEST_F(StaminaTest, ATaskEasesOnlyEnergyAndASkillEverything) {
     const float drill = CostOfDig(HandObjectsTypes::Drill, &SaveData::DrillStamina);
     events::TaskSystem::OnRewardReceived.Raise({TaskRewardTypes::StaminaSpeed, 2});
     Record().PlayerLevel.UpgradeSkill(PlayerSkillTypes::Endurance, 40);
-    EXPECT_NEAR(CostOfDig(), 0.01f / 2 * 0.6f, 1e-6f);
+    EXPECT_NEAR(CostOfDig(), PlainCost() / 2 * 0.6f, 1e-6f);
     EXPECT_NEAR(CostOfDig(HandObjectsTypes::Drill, &SaveData::DrillStamina), drill * 0.6f, 1e-6f);
 }
 

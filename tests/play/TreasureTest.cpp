@@ -74,6 +74,12 @@ TEST_F(TreasureTest, ADigFreesAFindWithinItsReachAndABlastReachesFarther) {
         Collectable& find = BuryInTheOpen();
         const int freedBefore = _freed.Times;
         DigAt(tool, Cavity + offset, size);
+        // A blast may bury a find of its own in the open, which would come free as well.
+        for (const Ref<Collectable>& other : Generator().Collectables()) {
+            if (other && other.Get() != &find) {
+                other->Owner().Destroy();
+            }
+        }
         _game->Wait(0.5);
         EXPECT_EQ(_freed.Times - freedBefore, isFreed ? 1 : 0)
             << NameOf(tool) << " " << SquaredLength(offset);
@@ -105,6 +111,26 @@ TEST_F(TreasureTest, GroundLeftAroundAFindKeepsItBuried) {
     _game->Wait(1);
     EXPECT_EQ(_freed.Times, 0);
     EXPECT_THAT(find.Look().IsUnexcavated, true);
+}
+
+// Straight below the eye no look can reach, so a find that rolls there is sent on ahead.
+TEST_F(TreasureTest, AFindThatRollsUnderfootIsNudgedAheadWhereItCanBeTaken) {
+    OpenCavity();
+    const Vec3 floor = Cavity + Vec3(0, -5.9f, 0);
+    _game->Place(floor);
+    _game->Wait(1);
+    Collectable& find = BuryInTheOpen();
+    find.Owner().SetPosition(Feet() + Vec3(0.05f, 0.3f, 0));
+    find.EnablePhysic(true);
+    _game->Wait(1.5);
+    const Vec3 ahead = find.Owner().Position() - Feet();
+    EXPECT_GT(glm::length(Flat(ahead)), 0.42f);
+    EXPECT_GT(glm::dot(Flat(ahead), ThePlayer().Owner().Forward()), 0);
+    _game->Look(find.Owner().Position());
+    _game->Wait(0.3);
+    _game->Tap("InteractionView");
+    _game->Wait(0.5);
+    EXPECT_FALSE(find.IsActive());
 }
 
 // Digs far apart, so that the spacing of finds never stands in the way.

@@ -80,6 +80,8 @@ public:
     void DisableRigidbody();
     bool IsKinematic() const { return _rb->IsKinematic(); }
     void AddForce(Vec3 force);
+    // Sets it moving, as a kick would.
+    void Nudge(Vec3 velocity) { _rb->SetVelocity(velocity); }
     void AddTorque(Vec3 force);
 
 protected:

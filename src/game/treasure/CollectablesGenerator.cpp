@@ -21,6 +21,10 @@ constexpr int EntriesPerFrame = 20;
 constexpr float PhysicsRest = 0.5f;
 constexpr int RecordsPerFrame = 3;
 const Vec2 EmptyCanThrow{0.07f, 0.11f};
+// Out to this far from the feet, and this far above or below them, a find is out of sight: the
+// view pitches no steeper than 80 degrees. It is sent on at this speed, ahead and up.
+const Vec2 Underfoot{0.42f, 0.9f};
+const Vec2 NudgeSpeed{1.4f, 0.8f};
 
 // The rig digs on its own; only part of its digs count.
 constexpr float RigSkipChance = 0.5f;
@@ -475,6 +479,30 @@ void CollectablesGenerator::SetupLoadedCollectable(Collectable& item,
 }
 
 // Only ready finds near the player keep a body that moves.
+void CollectablesGenerator::Update() {
+    NudgeFromUnderfoot();
+}
+
+// A find that rolls under the player's feet, where no look can reach, is nudged out in front.
+void CollectablesGenerator::NudgeFromUnderfoot() {
+    if (!_player) {
+        return;
+    }
+    const Vec3 feet = _player->Position();
+    const Vec3 ahead = Flat(_player->Forward());
+    for (const Ref<Collectable>& item : _collectables) {
+        if (!item || !item->IsActive() || !item->IsReadyToCollect() || item->IsKinematic()) {
+            continue;
+        }
+        const Vec3 offset = item->Owner().Position() - feet;
+        const bool isUnderfoot = offset.y > -Underfoot.y && offset.y < Underfoot.y &&
+                                 SquaredLength(Flat(offset)) < Underfoot.x * Underfoot.x;
+        if (isUnderfoot) {
+            item->Nudge(ahead * NudgeSpeed.x + Axis::Up * NudgeSpeed.y);
+        }
+    }
+}
+
 Routine CollectablesGenerator::CheckPhysic() {
     co_await Seconds(PhysicsRest);
     while (true) {

@@ -29,6 +29,8 @@ private:
     };
 
     void OnEnable() override;
+    void Update() override;
+    void NudgeFromUnderfoot();
 
     void OnDig(HandObjectsTypes type, Vec3 lookPoint, Vec3 digPoint, float size);
     bool CanGenerateInThisPosition(Vec3 position) const;
