@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Time.h"
+#include "game/catalogue/CollectablesList.h"
 #include "game/events/Progression.h"
 #include "game/events/Stations.h"
 #include "game/progression/tutorial/Tutorial.h"
+#include "game/progression/tutorial/TutorialSettings.h"
 #include "game/scenes/scenery/Scenery.h"
 #include "game/treasure/Collectable.h"
 #include "support/PlayTest.h"
@@ -159,11 +161,15 @@ TEST_F(TutorialTest, ARestartAtAnyStepCanBePlayedToTheEnd) {
         TutorialStates Saved;
         TutorialStates Resumed;
         // What the player had then.
-        const char* Resources;
+        std::string Resources;
     };
-    constexpr const char* find = R"({"Collectables": {"brass_compass": 1}})";
-    constexpr const char* takings = R"({"Resources": {"0": 82}})";
-    constexpr const char* change = R"({"Resources": {"0": 22}})";
+    // The assets are read as the game starts. The shop's first upgrade of the shovel costs 60.
+    Start();
+    const std::string key = Assets::Settings<TutorialSettingsSO>().TreasureItem;
+    const int price = Assets::Settings<CollectablesList>().GetCollectableByKey(key)->SellPrice;
+    const std::string find = fmt::format(R"({{"Collectables": {{"{}": 1}}}})", key);
+    const std::string takings = fmt::format(R"({{"Resources": {{"0": {}}}}})", price);
+    const std::string change = fmt::format(R"({{"Resources": {{"0": {}}}}})", price - 60);
     const Case cases[] = {
         {ControlRotation, ControlRotation, "{}"},
         {ControlMovement, ControlMovement, "{}"},
@@ -221,7 +227,7 @@ TEST_F(TutorialTest, AZoneCountsOnlyForItsOwnStepEvenWhenThePlayerIsAlreadyInIt)
 }
 
 TEST_F(TutorialTest, OnlyTheAwaitedActionEndsAStepAndTheGatesOpenAtTheEnd) {
-    Start(R"("Tutorial": {"CurrentState": 10}, "Resources": {"Resources": {"0": 82}})");
+    Start(R"("Tutorial": {"CurrentState": 10}, "Resources": {"Resources": {"0": 60}})");
     EXPECT_FALSE(IsShown("AutoDiggingButton._button"));
     events::Tutorial::OnFinishTutorialStep.Raise(GoToShopStation);
     events::SellingStation::OnExitSellingStation.Raise();
