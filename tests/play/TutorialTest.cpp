@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "game/catalogue/CollectablesList.h"
+#include "game/events/Monetization.h"
 #include "game/events/Progression.h"
 #include "game/events/Stations.h"
 #include "game/progression/tutorial/Tutorial.h"
@@ -248,4 +249,14 @@ TEST_F(TutorialTest, TheNextSceneHasATutorialOfItsOwnAtTheSameStep) {
     EXPECT_EQ(TutorialStatus::Current(), Tutorial::Instance());
     EXPECT_TRUE(TutorialStatus::IsRunning());
     EXPECT_EQ(Tutorial::Instance()->State().State, StartDigging);
+}
+
+TEST_F(TutorialTest, AShovelGivenDuringTheTutorialIsInHandAtItsEnd) {
+    Heard paidTools{events::IAP::OnBuyTools};
+    Start(
+        R"("Tutorial": {"CurrentState": 14}, "Shop": {"Shovels": {"IsOpen": [true, false, true], "ChoosenModel": 0}})");
+    Play(FinishTutorial);
+    EXPECT_TRUE(IsDone());
+    EXPECT_EQ(Record().Shop.Shovels.ChoosenModel, 2);
+    EXPECT_EQ(paidTools.Times, 1);
 }

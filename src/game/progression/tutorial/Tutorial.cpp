@@ -22,6 +22,7 @@
 #include "game/progression/tutorial/TutorialTaskPanel.h"
 #include "game/progression/tutorial/TutorialTouchWindow.h"
 #include "game/progression/tutorial/TutorialTrigger.h"
+#include "game/services/purchases/IAP.h"
 #include "game/tools/vision/InteractionHandler.h"
 #include "game/treasure/Collectable.h"
 #include "game/widgets/Pieces.h"
@@ -35,6 +36,7 @@ constexpr float OkButtonDelay = 0.1f;
 // The finger taps where it stands, this many times a second.
 constexpr float FingerTapRate = 1.4f;
 constexpr int DigsToFreeTreasure = 3;
+constexpr int GivenShovel = 2;
 constexpr float HintWidth = 640;
 constexpr float HintHeight = 90;
 // The pointer that leads to the tutorial's find rather than to a spot.
@@ -327,6 +329,10 @@ void Tutorial::Complete() {
     _isActive = false;
     SaveSystem::Data().Tutorial.IsCompleted = true;
     SwitchOffTutorialObjects();
+    // A shovel that an offer gave during the tutorial goes into the hand once it is over.
+    if (SaveSystem::ShopData().Shovels.GetIsOpenForModel(GivenShovel)) {
+        IAP::OpenTool(HandObjectsTypes::Shovel, GivenShovel);
+    }
     events::Tutorial::OnFinishTutorial.Raise();
     SaveSystem::Save(true);
     Owner().SetActive(false);
