@@ -13,7 +13,9 @@ protected:
 
     // The record after a while of fingers landing all over the controls.
     static std::string PlayAtRandom(bool draws) {
-        Driver game;
+        DriverOptions options;
+        options.Record = R"({"Tutorial": {"CurrentState": 14, "IsCompleted": true}})";
+        Driver game(options);
         game.Boot();
         game.Walk({0, 0});
         game.Look({0, 0, 1});

@@ -27,34 +27,14 @@ protected:
             EXPECT_LE(stats.Triangles, 150000u);
         }
     }
-
-    static void ExpectTidyLayout() {
-        const std::vector<ui::Widget> widgets = ui::VisibleWidgets();
-        const ui::Rect screen{Vec2(-0.1f), ui::Screen::Get().Size() + 0.1f};
-        const auto isButton = [](const ui::Widget& widget) {
-            return widget.IsInteractable && !widget.Name.ends_with("Joystick");
-        };
-        for (const ui::Widget& widget : widgets) {
-            SCOPED_TRACE(widget.Name);
-            EXPECT_FALSE(widget.Overflows);
-            EXPECT_EQ(widget.Area.Within(screen), widget.Area);
-            if (isButton(widget)) {
-                EXPECT_GE(std::min(widget.Area.Size().x, widget.Area.Size().y), 95.9f);
-                for (const ui::Widget& other : widgets) {
-                    EXPECT_TRUE(&other == &widget || !isButton(other) ||
-                                other.Area.Within(widget.Area).IsEmpty())
-                        << other.Name;
-                }
-            }
-        }
-    }
 };
 
 }  // namespace
 
 TEST_F(LookTest, TheYardIsBrightTheDepthsAreDimAndBothAreWithinBudget) {
     _options.App.Engine.Pixels = {480, 270};
-    Start();
+    // Neither the pointer to the radar nor the lesson on the rope lies over the picture.
+    Start(R"("RadarIsOpen": true, "GetOutTutorialCompleted": true)");
     for (const QualityTypes quality : EnumValues<QualityTypes>()) {
         Settings::UpdateQuality(quality);
         events::PauseUI::OnQualityButtonClick.Raise();

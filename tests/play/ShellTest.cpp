@@ -303,3 +303,15 @@ TEST_F(ShellTest, ThePauseButtonMakesWayForStationsAndShopsAndTheSavedNoticeForN
     SaveSystem::Save(true);
     EXPECT_FALSE(noticeAfter(1.5));
 }
+
+TEST_F(ShellTest, AThoughtInTheTutorialKeepsClearOfItsTaskLine) {
+    Start(R"("Tutorial": {})");
+    _game->Wait(0.5);
+    events::StaminaHandler::OnChangeStaminaStatus.Raise(false);
+    _game->Wait(0.5);
+    const auto thought = ui::FindWidget("Thought._messageText");
+    const auto task = ui::FindWidget("TutorialTaskPanel._canvasGroup");
+    ASSERT_TRUE(thought);
+    ASSERT_TRUE(task);
+    EXPECT_TRUE(thought->Area.Within(task->Area).IsEmpty());
+}

@@ -126,11 +126,12 @@ TEST_F(TreasureTest, AFindThatRollsUnderfootIsNudgedAheadWhereItCanBeTaken) {
     const Vec3 ahead = find.Owner().Position() - Feet();
     EXPECT_GT(glm::length(Flat(ahead)), 0.42f);
     EXPECT_GT(glm::dot(Flat(ahead), ThePlayer().Owner().Forward()), 0);
+    const Heard taken{events::Collectable::OnCollect};
     _game->Look(find.Owner().Position());
     _game->Wait(0.3);
     _game->Tap("InteractionView");
     _game->Wait(0.5);
-    EXPECT_FALSE(find.IsActive());
+    EXPECT_EQ(taken.Times, 1);
 }
 
 // Digs far apart, so that the spacing of finds never stands in the way.

@@ -1,12 +1,27 @@
 #include "support/PlayTest.h"
 
+#include <filesystem>
+
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
+
+namespace {
+
+constexpr const char* PastTheTutorial = R"("Tutorial": {"CurrentState": 14, "IsCompleted": true})";
+
+}  // namespace
 
 void PlayTest::Launch(const std::optional<std::string>& fields) {
     Stop();
     _options.App.Engine.DataFolder = _folder.Path();
-    _options.Record = fields ? std::optional("{" + *fields + "}") : std::nullopt;
+    _options.Record = std::nullopt;
+    if (fields || !std::filesystem::exists(_folder.Path() + "/save.db")) {
+        std::string members = fields.value_or("");
+        if (members.find(R"("Tutorial")") == std::string::npos) {
+            members = PastTheTutorial + (members.empty() ? "" : ", " + members);
+        }
+        _options.Record = "{" + members + "}";
+    }
     _game.emplace(_options);
 }
 
@@ -45,6 +60,27 @@ std::string PlayTest::TextOf(std::string_view widget) {
 
 Vec2 PlayTest::PixelOf(std::string_view widget) {
     return ui::Screen::Get().ToPixels(ui::FindWidget(widget).value().Area.Center());
+}
+
+void PlayTest::ExpectTidyLayout() {
+    const std::vector<ui::Widget> widgets = ui::VisibleWidgets();
+    const ui::Rect screen{Vec2(-0.1f), ui::Screen::Get().Size() + 0.1f};
+    const auto isButton = [](const ui::Widget& widget) {
+        return widget.IsInteractable && !widget.Name.ends_with("Joystick");
+    };
+    for (const ui::Widget& widget : widgets) {
+        SCOPED_TRACE(widget.Name);
+        EXPECT_FALSE(widget.Overflows);
+        EXPECT_EQ(widget.Area.Within(screen), widget.Area);
+        if (isButton(widget)) {
+            EXPECT_GE(std::min(widget.Area.Size().x, widget.Area.Size().y), 95.9f);
+            for (const ui::Widget& other : widgets) {
+                EXPECT_TRUE(&other == &widget || !isButton(other) ||
+                            other.Area.Within(widget.Area).IsEmpty())
+                    << other.Name;
+            }
+        }
+    }
 }
 
 void PlayTest::FaceGround() {

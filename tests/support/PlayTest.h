@@ -12,7 +12,8 @@
 class PlayTest : public testing::Test {
 protected:
     // Starts the game and boots it, ending any earlier run as a power cut would. `fields` are
-    // members of a record to begin with.
+    // members of a record to begin with; without them a start keeps any saved record. The
+    // player is past the tutorial unless the fields say otherwise.
     void Start(const std::optional<std::string>& fields = std::nullopt);
     void Launch(const std::optional<std::string>& fields = std::nullopt);
     // Closes the game in good order, and starts it again.
@@ -28,6 +29,8 @@ protected:
     static bool IsShown(std::string_view widget) { return ui::FindWidget(widget).has_value(); }
     static std::string TextOf(std::string_view widget);
     static Vec2 PixelOf(std::string_view widget);
+    // No widget overflows or leaves the screen, and no two buttons overlap.
+    static void ExpectTidyLayout();
 
     // Stands in the plot, looking at the ground ahead.
     void FaceGround();

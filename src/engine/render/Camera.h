@@ -36,4 +36,7 @@ public:
         int Contrast = 0;
     };
     std::optional<Grading> Grade;
+
+    // From the world to clip space, for a picture of that width over height.
+    Mat4 ViewProjection(float aspect) const;
 };

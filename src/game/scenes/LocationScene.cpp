@@ -8,6 +8,7 @@
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
 #include "game/player/Yard.h"
+#include "game/progression/tutorial/Tutorial.h"
 #include "game/scenes/Location.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/scenery/SceneryBuilder.h"
@@ -15,8 +16,10 @@
 #include "game/shell/hud/GameUI.h"
 #include "game/shell/hud/ResourcePanel.h"
 #include "game/shell/hud/Thought.h"
+#include "game/shell/lessons/TutorialWindows.h"
 #include "game/shell/loading/InitUI.h"
 #include "game/shell/pause/PauseUI.h"
+#include "game/shell/pointers/PointerCanvas.h"
 #include "game/stations/location/ChangeLocationStation.h"
 #include "game/stations/refills/DrillStaminaStation.h"
 #include "game/stations/refills/HooverStaminaStation.h"
@@ -64,6 +67,7 @@ public:
         AddStations();
         AddShops();
         AddHud();
+        AddTutorial();
         AddView();
     }
 
@@ -139,7 +143,8 @@ private:
             PlayerManager::Build(_scene, AddSpot("PlayerStart"), ControlUI::Build(_controls, _hud));
         SurfaceHandler::Build(_player->Owner(), _name);
         OutlinesHandler::Build(_player->Owner());
-        InteractionHandler::Build(Eye(), _controls, _player->Controller().RotateJoystick());
+        _interaction =
+            InteractionHandler::Build(Eye(), _controls, _player->Controller().RotateJoystick());
     }
 
     void AddDigging() {
@@ -194,8 +199,15 @@ private:
         ExtraShovelTimerPanel::Build(_hud);
         ShopButton::Build(_hud, *_shop);
         Thought::Build(_hud);
-        GameUI::Build(_scene, _hud, {&_controls, &_counters});
+        GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons});
         PauseUI::Build(_scene);
+    }
+
+    void AddTutorial() {
+        PointerCanvas::Build(_scene, _player->Owner(), *_controller);
+        TutorialWindows::BuildAll(_lessons);
+        Tutorial::Build(_scene, *_interaction,
+                        [](std::string_view spot) { return YardPlan::Find(spot).At; });
     }
 
     // Last, so that it follows wherever this tick has put the player or a station's camera.
@@ -215,10 +227,13 @@ private:
     ui::Canvas& _hud = _scene.Add<ui::Canvas>(CanvasOrder::Hud);
     // The money and gems, which stay in sight in the shops.
     ui::Canvas& _counters = _scene.Add<ui::Canvas>(CanvasOrder::Counters);
+    // The windows that explain a feature when it first comes up.
+    ui::Canvas& _lessons = _scene.Add<ui::Canvas>(CanvasOrder::Lessons);
     Ref<GameController> _controller;
     Ref<Ground> _ground;
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
+    Ref<InteractionHandler> _interaction;
     Ref<ShopStation> _shop;
 };
 

@@ -64,12 +64,17 @@ namespace CanvasOrder {
 
 inline constexpr int Controls = 0;
 inline constexpr int Hud = 10;
+// The windows that explain a feature when it first comes up.
+inline constexpr int Lessons = 15;
+inline constexpr int Pointers = 5;
 inline constexpr int Station = 20;
 // Over any station, since a shortage anywhere opens it.
 inline constexpr int CurrencyShop = 30;
 // The money and gems stay in sight in every shop.
 inline constexpr int Counters = 35;
-inline constexpr int Menu = 40;
+// Over the stations and the counters, whose buttons it points at.
+inline constexpr int Tutorial = 40;
+inline constexpr int Menu = 50;
 inline constexpr int Loading = 90;
 inline constexpr int Notice = 100;
 
@@ -78,6 +83,7 @@ inline constexpr int Notice = 100;
 // Pictograms of the icon font.
 namespace Glyph {
 
+inline constexpr const char* Caret = "\uf0d8";
 inline constexpr const char* Check = "\uf00c";
 inline constexpr const char* Close = "\uf00d";
 inline constexpr const char* Gift = "\uf06b";
@@ -85,6 +91,7 @@ inline constexpr const char* Hand = "\uf25a";
 inline constexpr const char* Info = "\uf129";
 inline constexpr const char* Jump = "\uf102";
 inline constexpr const char* Lamp = "\uf0eb";
+inline constexpr const char* Marker = "\uf041";
 inline constexpr const char* Lock = "\uf023";
 inline constexpr const char* Pause = "\uf04c";
 inline constexpr const char* Play = "\uf04b";
@@ -92,6 +99,7 @@ inline constexpr const char* Power = "\uf011";
 inline constexpr const char* Plus = "\uf067";
 inline constexpr const char* Radar = "\uf1eb";
 inline constexpr const char* Repeat = "\uf021";
+inline constexpr const char* Star = "\uf005";
 inline constexpr const char* Up = "\uf062";
 inline constexpr const char* Warning = "\uf071";
 

@@ -31,9 +31,7 @@ View View::Of(const Camera& camera, Int2 pixels) {
     const Vec3 eye = camera.Owner().Position();
     const Quat rotation = camera.Owner().Rotation();
     const float aspect = static_cast<float>(pixels.x) / pixels.y;
-    const Mat4 projection = glm::perspectiveLH_NO(camera.FieldOfView * DegreesToRadians, aspect,
-                                                  camera.Near, camera.Far);
-    View view = Studio(projection * glm::inverse(Compose(eye, rotation)), eye, pixels);
+    View view = Studio(camera.ViewProjection(aspect), eye, pixels);
     view.Rotation = rotation;
     view.Shows = camera.Shows;
     if (camera.Behind == Camera::Backdrop::Transparent) {

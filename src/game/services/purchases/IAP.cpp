@@ -36,6 +36,19 @@ void IAP::Build(Object& scene) {
     scene.AddChild("IAP").Attach<IAP>();
 }
 
+void IAP::OpenTool(HandObjectsTypes type, int modelNumber) {
+    ShopData& shop = SaveSystem::ShopData();
+    ShopCategoryData* tool = type == HandObjectsTypes::Shovel   ? &shop.Shovels
+                             : type == HandObjectsTypes::Drill  ? &shop.Drills
+                             : type == HandObjectsTypes::Hoover ? &shop.Hoovers
+                                                                : nullptr;
+    if (tool) {
+        tool->SetIsOpenForModel(modelNumber, true);
+        tool->ChoosenModel = modelNumber;
+    }
+    events::IAP::OnBuyTools.Raise(type != HandObjectsTypes::Shovel);
+}
+
 void IAP::AfterInit() {
     SingletonBehaviourDontDestroy<IAP>::AfterInit();
     if (!StoredSettings::Has(GlobalGamePrefs::FirstLaunchIAP)) {

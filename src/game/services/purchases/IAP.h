@@ -5,6 +5,7 @@
 
 #include "game/catalogue/PriceData.h"
 #include "game/common/OfferTypes.h"
+#include "game/common/PlayerTypes.h"
 #include "game/foundation/Roles.h"
 #include "game/foundation/SingletonBehaviour.h"
 #include "platform/Store.h"
@@ -28,6 +29,10 @@ public:
     // A price in money after the remote coefficient; hard currency stays as it is.
     static PriceData GetActualPrice(const PriceData& priceData);
     static float PriceCoefficient();
+
+    // Opens a model of a shovel, drill or hoover and makes it the chosen one, and tells whoever
+    // waits for a first paid drill or hoover.
+    static void OpenTool(HandObjectsTypes type, int modelNumber);
 
 private:
     struct Purchase {

@@ -15,6 +15,8 @@ protected:
     void Awake() override;
     void HideMessage();
     void GetReady();
+    // Where the next message shows.
+    void SetStartPosition(Vec2 position) { _panelStartPosition = position; }
 
     Ref<ui::Text> _messageText;
     Ref<ui::Group> _messageGroup;

@@ -6,15 +6,24 @@
 #include "engine/core/Strings.h"
 #include "game/catalogue/CollectableSO.h"
 #include "game/events/Places.h"
+#include "game/events/Progression.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/shell/ShellSettings.h"
 #include "game/widgets/Theme.h"
 
+namespace {
+
+// The tutorial's task line takes the thought's place while it runs, and the thought goes beneath.
+constexpr Vec2 Place{0, -214};
+constexpr Vec2 PlaceInTutorial{0, -330};
+
+}  // namespace
+
 void Thought::Build(ui::Node& hud) {
     auto& group =
-        hud.Put<ui::Group>("Thought._messageGroup", ui::At(ui::Anchor::Top, {0, -214}, {1100, 84}));
+        hud.Put<ui::Group>("Thought._messageGroup", ui::At(ui::Anchor::Top, Place, {1100, 84}));
     group.SetAlpha(0);
     group.SetTakesInput(false);
     auto& thought = group.Attach<Thought>();
@@ -61,6 +70,8 @@ void Thought::OnEnable() {
     Listen(events::SodaHandler::OnCantUseSoda, show(OnCantUseSoda));
     Listen(events::PlantCell::OnDontHaveAnySeeds, show(OnDontHaveAnySeeds));
     Listen(events::CollectablesGenerator::OnCollectItem, &Thought::OnCollect);
+    Listen(events::Tutorial::OnStartTutorial, [this] { SetStartPosition(PlaceInTutorial); });
+    Listen(events::Tutorial::OnFinishTutorial, [this] { SetStartPosition(Place); });
 }
 
 void Thought::OnCollect(const CollectableSO& collectable, bool isNotFirstTime) {

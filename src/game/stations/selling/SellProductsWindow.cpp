@@ -9,7 +9,9 @@
 #include "game/bases/Prompt.h"
 #include "game/catalogue/CollectablesList.h"
 #include "game/events/Foundation.h"
+#include "game/events/Progression.h"
 #include "game/events/Stations.h"
+#include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/services/sound/SoundSystem.h"
@@ -146,6 +148,14 @@ void SellingUI::OnEnable() {
         }
     });
     _products->Initialize(SaveSystem::Resources().Collectables, true);
+    // In the tutorial the way out opens once the find is sold, unless there is nothing to sell.
+    _exitButton->SetShown(!TutorialStatus::IsRunning() ||
+                          SaveSystem::Resources().Collectables.empty());
+    Listen(events::Tutorial::OnUpdateTutorialState, [this](const TutorialStep& step) {
+        if (step.State == TutorialStates::CloseSellStation) {
+            _exitButton->SetShown(true);
+        }
+    });
 }
 
 void SellingUI::ShowMoney(int money) {

@@ -1,0 +1,199 @@
+#include "game/shell/pointers/Pointer.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/Tween.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/JsonIn.h"
+#include "engine/assets/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Screen.h"
+#include "game/common/GlobalConstants.h"
+#include "game/events/Foundation.h"
+#include "game/widgets/Pieces.h"
+
+namespace {
+
+constexpr float IconSize = 104;
+// How far the arrow reaches past the icon's edge.
+constexpr float ArrowReach = 30;
+constexpr float FadeTime = 0.2f;
+
+const PointerSettingsSO& Tuning() {
+    return Assets::Settings<PointerSettingsSO>();
+}
+
+float ArrowAngle(float base, float span, float value, float size) {
+    return base + span * Clamp01((value + size / 2) / size);
+}
+
+// The camera that draws the world to the screen.
+const Camera* MainCamera() {
+    const Camera* found = nullptr;
+    for (const Camera* camera : Camera::Live()) {
+        if (!camera->Target && (!found || camera->Order < found->Order)) {
+            found = camera;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+const PointerIcon& PointerSettingsSO::GetIcon(PointerTypes type) const {
+    static const PointerIcon plain;
+    for (const PointerIcon& icon : Pointers) {
+        if (icon.Type == type) {
+            return icon;
+        }
+    }
+    return plain;
+}
+
+void PointerSettingsSO::AfterRead(const JsonIn& in) const {
+    in.Require(MaxDistance > 0 && MeterCoefficient > 0, "distances must be above 0");
+}
+
+Pointer& Pointer::Build(ui::Node& canvas) {
+    auto& group = canvas.Put<ui::Group>("Pointer", ui::Fill());
+    group.SetTakesInput(false);
+    group.SetAlpha(0);
+    auto& pointer = group.Attach<Pointer>();
+    pointer._pointerGroup = group;
+    pointer._pointerIcon = group.Put("Pointer._pointerIcon", ui::Centered(Vec2(IconSize)));
+    pointer._pointerRotate = pointer._pointerIcon->Put("", ui::Centered(Vec2(IconSize)));
+    Pieces::Pictogram(*pointer._pointerRotate,
+                      ui::Centered(Vec2(64), {0, IconSize / 2 + ArrowReach - 8}), Glyph::Caret,
+                      Theme::Outlined.Tinted(Colors::White));
+    pointer._pointerIconImage =
+        pointer._pointerIcon->Put<ui::Panel>("", ui::Fill(),
+                                             ui::PanelStyle{.Face = Theme::Yellow,
+                                                            .Radius = Theme::Round,
+                                                            .Border = 6,
+                                                            .BorderColor = Theme::Brown,
+                                                            .Lip = 6,
+                                                            .Shadow = 10});
+    pointer._pointerGlyph = pointer._pointerIconImage->Put<ui::Text>(
+        "", ui::Centered(Vec2(60), {0, 3}), Theme::Outlined.Sized(56));
+    pointer._pointerDistanceText = pointer._pointerIcon->Put<ui::Text>(
+        "Pointer._pointerDistanceText", ui::At(ui::Anchor::Bottom, {0, -50}, {220, 46}),
+        Theme::Outlined.Sized(34));
+    return pointer;
+}
+
+void Pointer::OnEnable() {
+    Listen(events::MiniGame::OnStartMiniGame, [this] {
+        if (_hasTarget) {
+            Tween::Fade(*this, *_pointerGroup, 0, FadeTime);
+        }
+    });
+    Listen(events::MiniGame::OnExitMiniGame, [this] {
+        if (_hasTarget) {
+            Tween::Fade(*this, *_pointerGroup, Tuning().MarkerAlpha, FadeTime);
+        }
+    });
+}
+
+void Pointer::OnDisable() {
+    Tween::Kill(*_pointerGroup);
+}
+
+void Pointer::Initialize(PointerTypes type, Object& target, Object& player) {
+    _hasTarget = true;
+    _type = type;
+    const PointerIcon& icon = Tuning().GetIcon(type);
+    _pointerGlyph->SetText(icon.Icon);
+    _pointerIconImage->Style.Face = icon.Tint;
+    _target = target;
+    _player = player;
+    _lastMagnitude = -1;
+    _lastText.clear();
+    _pointerDistanceText->SetText("");
+    Follow();
+    Tween::Fade(*this, *_pointerGroup, 1, FadeTime);
+}
+
+void Pointer::ClearTarget() {
+    _hasTarget = false;
+    _target = nullptr;
+    Tween::Fade(*this, *_pointerGroup, 0, FadeTime);
+}
+
+void Pointer::LateUpdate() {
+    if (_hasTarget) {
+        Follow();
+    }
+}
+
+void Pointer::Follow() {
+    const Camera* camera = MainCamera();
+    if (!_target || !_player || !camera) {
+        return;
+    }
+    const ui::Screen& screen = ui::Screen::Get();
+    const Vec2 pixels(screen.Pixels());
+    const Vec3 target = _target->Position();
+    const Vec4 clip = camera->ViewProjection(pixels.x / pixels.y) * Vec4(target, 1);
+    const Placement placement = Place(clip, screen.Size(), IconSize / 2 + ArrowReach);
+    _pointerIcon->SetOffset(placement.Position);
+    _pointerRotate->SetActive(placement.ArrowAngle.has_value());
+    _pointerRotate->SetLocalEuler({0, 0, placement.ArrowAngle.value_or(0)});
+
+    const Vec3 offset = target - _player->Position();
+    const float distance = glm::length(offset);
+    if (distance == _lastMagnitude) {
+        return;
+    }
+    _lastMagnitude = distance;
+    const Vec2 range = Tuning().ScaleRange;
+    _pointerIcon->SetLocalScale(
+        Vec3(range.x + (range.y - range.x) * Clamp01(distance / Tuning().MaxDistance)));
+    std::string text = DistanceText(offset, Tuning());
+    if (text != _lastText) {
+        _lastText = text;
+        _pointerDistanceText->SetText(std::move(text));
+    }
+}
+
+Pointer::Placement Pointer::Place(Vec4 clip, Vec2 screen, float iconWidth) {
+    // Behind the camera the projection turns over, so the way to the place is the other way.
+    const bool isBehind = clip.w <= 0.0001f;
+    Vec2 ndc = Vec2(clip) / std::max(std::abs(clip.w), 0.0001f);
+    if (isBehind) {
+        ndc = -ndc;
+        const float reach = std::max(std::abs(ndc.x), std::abs(ndc.y));
+        ndc = reach > 0.0001f ? ndc / reach : Vec2(0, -1);
+    }
+    Placement placement{.Position = ndc * screen / 2.0f};
+    Vec2& at = placement.Position;
+    const float w = iconWidth;
+    const float width = screen.x;
+    const float height = screen.y;
+    if (at.y < 1.1f * w - height / 2) {
+        at.y = 1.1f * w - height / 2;
+        placement.ArrowAngle = ArrowAngle(150, 60, at.x, width);
+    }
+    if (at.y > height / 2 - 1.5f * w) {
+        at.y = height / 2 - 1.5f * w;
+        placement.ArrowAngle = ArrowAngle(390, -60, at.x, width);
+    }
+    if (at.x < 1.2f * w - width / 2) {
+        at.x = 1.2f * w - width / 2;
+        placement.ArrowAngle = ArrowAngle(60, 60, at.y, height);
+    }
+    if (at.x > width / 2 - 1.2f * w) {
+        at.x = width / 2 - 1.2f * w;
+        placement.ArrowAngle = ArrowAngle(240, 60, at.y, height);
+    }
+    return placement;
+}
+
+std::string Pointer::DistanceText(Vec3 offset, const PointerSettingsSO& settings) {
+    const float c = settings.MeterCoefficient;
+    const Vec3 scaled{offset.x / c, offset.y * GlobalConstants::MetersCoef, offset.z / c};
+    const float meters = glm::length(scaled);
+    if (meters < settings.MetersToHideText) {
+        return "";
+    }
+    return fmt::format(MeterFormat, meters) + " " + Localize("Pointer_Meter");
+}

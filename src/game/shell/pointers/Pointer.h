@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Graphics.h"
+#include "game/shell/pointers/PointerSettingsSO.h"
+
+// A marker that follows a place on the screen: on it while it is in view, else at the screen's
+// edge with an arrow towards it. It grows as the place comes near and says how far it is.
+class Pointer final : public Component {
+public:
+    static constexpr const char* MeterFormat = "{:.1f}";
+
+    static Pointer& Build(ui::Node& canvas);
+
+    PointerTypes Type() const { return _type; }
+    bool HasTarget() const { return _hasTarget; }
+
+    void Initialize(PointerTypes type, Object& target, Object& player);
+    void ClearTarget();
+
+    // Where the icon stands on a screen of `screen` units for a place at `clip` (clip space), about
+    // the screen's centre, and the arrow's angle when it had to be kept at an edge.
+    struct Placement {
+        Vec2 Position{0};
+        std::optional<float> ArrowAngle;
+    };
+    static Placement Place(Vec4 clip, Vec2 screen, float iconWidth);
+    // What the distance text says for an offset from the player.
+    static std::string DistanceText(Vec3 offset, const PointerSettingsSO& settings);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void Follow();
+
+    Ref<ui::Group> _pointerGroup;
+    Ref<ui::Node> _pointerIcon;
+    Ref<ui::Panel> _pointerIconImage;
+    Ref<ui::Text> _pointerGlyph;
+    Ref<ui::Node> _pointerRotate;
+    Ref<ui::Text> _pointerDistanceText;
+    Ref<Object> _target;
+    Ref<Object> _player;
+    PointerTypes _type = PointerTypes::Default;
+    bool _hasTarget = false;
+    float _lastMagnitude = -1;
+    std::string _lastText;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/Graphics.h"
+#include "game/shell/pointers/Pointer.h"
+
+class GameController;
+struct SaveData;
+
+// Decides which pointers lead where, at most one of each kind, from what happens in the game.
+class PointerCanvas final : public Component {
+public:
+    static PointerCanvas& Build(Object& scene, Object& player, const GameController& controller);
+
+    void SetTarget(PointerTypes type, Object* target);
+    void ClearTarget(PointerTypes type);
+    // The live one of that kind, or null.
+    Pointer* Find(PointerTypes type) const;
+
+private:
+    void OnEnable() override;
+    void ListenToStamina();
+    void ListenToFinds();
+    void ListenToPlaces();
+    // A pointer at the house door that moves to `inside` once the player opens the door.
+    void SetTargetThroughDoor(PointerTypes type, Object* inside);
+
+    Ref<ui::Canvas> _canvas;
+    Ref<Object> _playerTransform;
+    const GameController* _controller = nullptr;
+    std::vector<Ref<Pointer>> _pointers;
+    std::vector<Ref<Pointer>> _idle;
+    std::vector<std::pair<PointerTypes, Ref<Object>>> _waitingForDoor;
+};

@@ -1,0 +1,69 @@
+#include "game/events/Foundation.h"
+#include "game/events/Progression.h"
+#include "game/events/Tools.h"
+#include "game/shell/pointers/Pointer.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class PointerTest : public PlayTest {
+protected:
+    static std::string Distance() { return TextOf("Pointer._pointerDistanceText"); }
+};
+
+}  // namespace
+
+TEST(PointerPlaceTest, APointerSitsOnItsPlaceOrAtTheEdgeWithTheArrowTowardsIt) {
+    struct Case {
+        const char* Where;
+        Vec4 Clip;
+        Vec2 Position;
+        std::optional<float> Angle;
+    };
+    // On a screen of 1920 by 1080 units, with an icon 82 units across from its centre.
+    const Case cases[] = {
+        {"in view", {0.5f, 0.2f, 0.5f, 1}, {480, 108}, std::nullopt},
+        {"to the right", {2, 0, 0.5f, 1}, {861.6f, 0}, 270},
+        {"above", {0, 2, 0.5f, 1}, {0, 417}, 360},
+        {"below on the left", {-2, -2, 0.5f, 1}, {-861.6f, -449.8f}, 65.01f},
+        {"behind on the right", {0.2f, 0.1f, 0.5f, -1}, {-861.6f, -270}, 75},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Where);
+        const Pointer::Placement placement = Pointer::Place(test.Clip, {1920, 1080}, 82);
+        EXPECT_NEAR(placement.Position.x, test.Position.x, 0.1f);
+        EXPECT_NEAR(placement.Position.y, test.Position.y, 0.1f);
+        EXPECT_EQ(placement.ArrowAngle.has_value(), test.Angle.has_value());
+        if (test.Angle && placement.ArrowAngle) {
+            EXPECT_NEAR(*placement.ArrowAngle, *test.Angle, 0.1f);
+        }
+    }
+}
+
+TEST_F(PointerTest, EachKindShowsOnceWhileItsCauseLastsAndSaysHowFar) {
+    Start(R"("RadarIsOpen": true)");
+    EXPECT_FALSE(IsShown("Pointer._pointerIcon"));
+    events::StaminaHandler::OnChangeStaminaStatus.Raise(false);
+    events::StaminaHandler::OnChangeStaminaStatus.Raise(false);
+    _game->Wait(0.5);
+    EXPECT_TRUE(IsShown("Pointer._pointerIcon"));
+    EXPECT_FALSE(IsShown("Pointer._pointerIcon#1"));
+    EXPECT_THAT(Distance(), testing::MatchesRegex("[0-9]+[.][0-9] m"));
+    events::MiniGame::OnStartMiniGame.Raise(MiniGames::Buy);
+    _game->Wait(0.5);
+    EXPECT_FALSE(IsShown("Pointer._pointerIcon"));
+    events::MiniGame::OnExitMiniGame.Raise(MiniGames::Buy);
+    _game->Wait(0.5);
+    EXPECT_TRUE(IsShown("Pointer._pointerIcon"));
+    events::StaminaHandler::OnChangeStaminaStatus.Raise(true);
+    EXPECT_FALSE(IsShown("Pointer._pointerIcon"));
+}
+
+TEST_F(PointerTest, TheTutorialLeadsToTheCrossAndNoFurtherOnceThere) {
+    Start(R"("Tutorial": {"CurrentState": 2})");
+    _game->Wait(0.5);
+    EXPECT_TRUE(IsShown("Pointer._pointerIcon"));
+    _game->Walk({-7.5f, 3.5f});
+    _game->Wait(0.5);
+    EXPECT_FALSE(IsShown("Pointer._pointerIcon"));
+}

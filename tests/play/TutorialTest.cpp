@@ -1,0 +1,262 @@
+#include <filesystem>
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "engine/core/Time.h"
+#include "game/catalogue/CollectablesList.h"
+#include "game/events/Monetization.h"
+#include "game/events/Progression.h"
+#include "game/events/Stations.h"
+#include "game/progression/tutorial/Tutorial.h"
+#include "game/progression/tutorial/TutorialSettings.h"
+#include "game/scenes/scenery/Scenery.h"
+#include "game/treasure/Collectable.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+using enum TutorialStates;
+
+// A new player, led through the first session by touch alone.
+class TutorialTest : public PlayTest {
+protected:
+    static constexpr Vec3 Stall{-7, 1.2f, 15.4f};
+    static constexpr Vec3 Shop{4.4f, 1.2f, 15.6f};
+
+    static Vec3 DigZone() { return YardPlan::Find("TutorialDigZone").At; }
+    static TutorialStates Step() { return Record().Tutorial.CurrentState; }
+    static bool IsDone() { return Record().Tutorial.IsCompleted; }
+
+    static Collectable* Treasure() {
+        std::vector<Collectable*> finds;
+        World::Get().Scene().FindBelow(finds);
+        for (Collectable* find : finds) {
+            if (find->IsActive() && find->Owner().IsActive()) {
+                return find;
+            }
+        }
+        return nullptr;
+    }
+
+    // Does what the step asks, as a player would, and gives it time to go on.
+    void Play(TutorialStates step) {
+        switch (step) {
+            case ControlRotation:
+                _game->Look(DigZone());
+                break;
+            case ControlMovement:
+                _game->Walk({-10, 3});
+                break;
+            case GoToDigZone:
+                _game->Walk({-7.5f, 3.5f});
+                break;
+            case StartDigging:
+            case DigItem:
+                _game->Walk({-7.5f, 3.5f});
+                _game->Look(DigZone() + Vec3(0, -0.3f, 0));
+                for (int dig = 0; dig < 6 && Step() == step; ++dig) {
+                    Dig();
+                }
+                break;
+            case CollectItem:
+                _game->Wait(1);
+                ASSERT_NE(Treasure(), nullptr);
+                _game->Look(Treasure()->Owner().Position());
+                _game->Wait(0.3);
+                _game->Tap("InteractionView");
+                break;
+            case GoToSellStation:
+                _game->Walk({-9, 7});
+                _game->Walk({-7, 12});
+                break;
+            case OpenSellStation:
+                _game->Walk({-7, 12});
+                OpenStationAt(Stall);
+                break;
+            case SellItem:
+                _game->Tap("SellProductObject._sellButton");
+                break;
+            case CloseSellStation:
+                _game->Tap("SellingUI._exitButton");
+                break;
+            case GoToShopStation:
+                _game->Walk({4.4f, 12.5f});
+                break;
+            case OpenShopStation:
+                _game->Walk({4.4f, 12.5f});
+                OpenStationAt(Shop);
+                break;
+            case UpgradeShovel:
+                _game->Tap("ShopUpgradePanel._buyButton#0");
+                break;
+            case CloseShopStation:
+                _game->Tap("ShopUI._exitButton");
+                break;
+            case FinishTutorial:
+                _game->Tap("LessonWindow._button");
+                break;
+        }
+        _game->Wait(1.5);
+    }
+
+    void OpenStationAt(Vec3 station) {
+        _game->Look(station);
+        _game->Wait(0.3);
+        _game->Tap("InteractionView");
+        _game->Wait(1);
+    }
+
+    // As on a device of its own, with no hole dug by an earlier run.
+    void StartAfresh(const std::string& fields) {
+        Stop();
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        Start(fields);
+    }
+
+    // Plays every step from the one shown, checking that each leads to the next.
+    void PlayToTheEnd(const std::function<void()>& beforeEachStep = {}) {
+        for (int guard = 0; guard < 20 && !IsDone(); ++guard) {
+            const TutorialStates step = Step();
+            if (beforeEachStep) {
+                SCOPED_TRACE(NameOf(step));
+                beforeEachStep();
+            }
+            Play(step);
+            if (HasFatalFailure()) {
+                return;
+            }
+            ASSERT_TRUE(IsDone() || Step() > step) << NameOf(step) << " did not end";
+        }
+        ASSERT_TRUE(IsDone());
+    }
+};
+
+}  // namespace
+
+TEST_F(TutorialTest, AFreshStartIsLedThroughEveryStepAndItsFindPaysForTheFirstUpgrade) {
+    Heard finished{events::Tutorial::OnFinishTutorial};
+    Start(R"("Tutorial": {})");
+    const float start = Time::Now();
+    EXPECT_EQ(Step(), ControlRotation);
+    EXPECT_TRUE(TutorialStatus::IsRunning());
+    EXPECT_EQ(TextOf("TutorialTaskPanel._tutorialText"),
+              Localize("Tutorial_ControlRotation_Lesson"));
+    PlayToTheEnd();
+    EXPECT_LT(Time::Now() - start, 180);
+    EXPECT_EQ(finished.Times, 1);
+    EXPECT_FALSE(TutorialStatus::IsRunning());
+    EXPECT_EQ(Record().Shop.Shovels.Levels[0], 1);
+    EXPECT_GE(Record().Resources.Money(), 0);
+    EXPECT_TRUE(Stored().Tutorial.IsCompleted);
+    EXPECT_FALSE(IsShown("LessonWindow._button"));
+    Restart();
+    EXPECT_FALSE(TutorialStatus::IsRunning());
+    EXPECT_FALSE(IsShown("TutorialTaskPanel._tutorialText"));
+}
+
+TEST_F(TutorialTest, ARestartAtAnyStepCanBePlayedToTheEnd) {
+    struct Case {
+        TutorialStates Saved;
+        TutorialStates Resumed;
+        // What the player had then.
+        std::string Resources;
+    };
+    // The assets are read as the game starts. The shop's first upgrade of the shovel costs 60.
+    Start();
+    const std::string key = Assets::Settings<TutorialSettingsSO>().TreasureItem;
+    const int price = Assets::Settings<CollectablesList>().GetCollectableByKey(key)->SellPrice;
+    const std::string find = fmt::format(R"({{"Collectables": {{"{}": 1}}}})", key);
+    const std::string takings = fmt::format(R"({{"Resources": {{"0": {}}}}})", price);
+    const std::string change = fmt::format(R"({{"Resources": {{"0": {}}}}})", price - 60);
+    const Case cases[] = {
+        {ControlRotation, ControlRotation, "{}"},
+        {ControlMovement, ControlMovement, "{}"},
+        {GoToDigZone, GoToDigZone, "{}"},
+        {StartDigging, StartDigging, "{}"},
+        {DigItem, DigItem, "{}"},
+        {CollectItem, CollectItem, "{}"},
+        {GoToSellStation, GoToSellStation, find},
+        {OpenSellStation, OpenSellStation, find},
+        {SellItem, OpenSellStation, find},
+        {CloseSellStation, GoToShopStation, takings},
+        {GoToShopStation, GoToShopStation, takings},
+        {OpenShopStation, OpenShopStation, takings},
+        {UpgradeShovel, OpenShopStation, takings},
+        {CloseShopStation, FinishTutorial, change},
+        {FinishTutorial, FinishTutorial, change},
+    };
+    for (const Case& restart : cases) {
+        SCOPED_TRACE(NameOf(restart.Saved));
+        const bool isUpgraded = restart.Saved >= CloseShopStation;
+        StartAfresh(fmt::format(
+            R"("Tutorial": {{"CurrentState": {}}}, "Resources": {}, "Shop": {{"Shovels": {{"Levels": [{}]}}}})",
+            static_cast<int>(restart.Saved), restart.Resources, isUpgraded ? 1 : 0));
+        EXPECT_EQ(Step(), restart.Resumed);
+        PlayToTheEnd();
+        EXPECT_EQ(Record().Shop.Shovels.Levels[0], 1);
+    }
+}
+
+TEST_F(TutorialTest, EveryStepIsTidyFromFourByThreeToTwentyOneByNine) {
+    for (const Int2& pixels : {Int2(1440, 1080), Int2(1280, 720), Int2(2520, 1080)}) {
+        SCOPED_TRACE(pixels.x);
+        _options.App.Engine.Pixels = pixels;
+        StartAfresh(R"("Tutorial": {})");
+        // The shop's cards scroll past the screen's edge by design, so its steps are left out.
+        PlayToTheEnd([] {
+            if (Step() != UpgradeShovel && Step() != CloseShopStation) {
+                ExpectTidyLayout();
+            }
+        });
+    }
+}
+
+TEST_F(TutorialTest, AZoneCountsOnlyForItsOwnStepEvenWhenThePlayerIsAlreadyInIt) {
+    Start(R"("Tutorial": {})");
+    _game->Walk({-7.5f, 3.5f});
+    _game->Wait(1);
+    EXPECT_EQ(Step(), ControlRotation);
+    _game->Look(DigZone());
+    _game->Wait(1);
+    EXPECT_EQ(Step(), ControlMovement);
+    _game->Walk({-8.5f, 5});
+    _game->Wait(1);
+    EXPECT_EQ(Step(), StartDigging);
+}
+
+TEST_F(TutorialTest, OnlyTheAwaitedActionEndsAStepAndTheGatesOpenAtTheEnd) {
+    Start(R"("Tutorial": {"CurrentState": 10}, "Resources": {"Resources": {"0": 60}})");
+    EXPECT_FALSE(IsShown("AutoDiggingButton._button"));
+    events::Tutorial::OnFinishTutorialStep.Raise(GoToShopStation);
+    events::SellingStation::OnExitSellingStation.Raise();
+    events::LessonWindow::OnHideLessonWindow.Raise();
+    _game->Wait(1);
+    EXPECT_EQ(Step(), GoToShopStation);
+    PlayToTheEnd();
+    _game->Wait(1);
+    EXPECT_TRUE(IsShown("AutoDiggingButton._button"));
+}
+
+TEST_F(TutorialTest, TheNextSceneHasATutorialOfItsOwnAtTheSameStep) {
+    Start(R"("Tutorial": {"CurrentState": 3})");
+    SaveSystem::Save(false);
+    Travel(SceneNames::Game02);
+    _game->Wait(1);
+    ASSERT_NE(Tutorial::Instance(), nullptr);
+    EXPECT_EQ(TutorialStatus::Current(), Tutorial::Instance());
+    EXPECT_TRUE(TutorialStatus::IsRunning());
+    EXPECT_EQ(Tutorial::Instance()->State().State, StartDigging);
+}
+
+TEST_F(TutorialTest, AShovelGivenDuringTheTutorialIsInHandAtItsEnd) {
+    Heard paidTools{events::IAP::OnBuyTools};
+    Start(
+        R"("Tutorial": {"CurrentState": 14}, "Shop": {"Shovels": {"IsOpen": [true, false, true], "ChoosenModel": 0}})");
+    Play(FinishTutorial);
+    EXPECT_TRUE(IsDone());
+    EXPECT_EQ(Record().Shop.Shovels.ChoosenModel, 2);
+    EXPECT_EQ(paidTools.Times, 1);
+}
