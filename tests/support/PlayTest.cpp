@@ -77,6 +77,8 @@ void PlayTest::ExpectTidyLayout() {
         }
         return false;
     };
+    // A window that opens over others covers what lies below it, by design.
+    const auto isCovered = [](const ui::Widget& widget) { return !ui::IsReachable(widget); };
     for (const ui::Widget& widget : widgets) {
         SCOPED_TRACE(widget.Name);
         EXPECT_FALSE(widget.Overflows);
@@ -85,7 +87,8 @@ void PlayTest::ExpectTidyLayout() {
             EXPECT_GE(std::min(widget.Whole.Size().x, widget.Whole.Size().y), 95.9f);
             for (const ui::Widget& other : widgets) {
                 EXPECT_TRUE(&other == &widget || !isButton(other) || isWithin(widget, other) ||
-                            isWithin(other, widget) || other.Area.Within(widget.Area).IsEmpty())
+                            isWithin(other, widget) || isCovered(other) || isCovered(widget) ||
+                            other.Area.Within(widget.Area).IsEmpty())
                     << other.Name;
             }
         }
