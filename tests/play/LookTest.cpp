@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "game/bases/Outline.h"
 #include "game/events/Shell.h"
+#include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/foundation/Settings.h"
 #include "support/PlayTest.h"
@@ -125,6 +128,36 @@ TEST_F(LookTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
         _game->Wait(1);
         _game->Tap("InteractionView");
         _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("SellingUI._exitButton");
+        _game->Wait(1.5);
+
+        // Every tab of the tool shop, the info window and the bank.
+        EnterShop();
+        for (int tab = 0; tab < 10; ++tab) {
+            _game->Tap(fmt::format("ShopUI._categoriesButtons#{}", tab));
+            _game->Wait(0.5);
+            SCOPED_TRACE(tab);
+            ExpectTidyLayout();
+        }
+        _game->Tap("ShopUI._categoriesButtons#0");
+        _game->Tap("ShopUpgradePanel._infoButton#0");
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("ShopInfoWindow._closeButton");
+        _game->Wait(0.5);
+        LeaveShop();
+        events::Shop::OnNotEnoughCurrency.Raise(ResourceTypes::HardCurrency);
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("CurrencyShopUI._exitButton");
+        _game->Wait(0.5);
+
+        _game->Place({-12, 0, 9});
+        _game->Look({-15.5f, 1.2f, 12});
+        _game->Wait(0.5);
+        _game->Tap("InteractionView");
+        _game->Wait(1);
         ExpectTidyLayout();
     }
 }

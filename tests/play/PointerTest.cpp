@@ -25,7 +25,8 @@ TEST(PointerPlaceTest, APointerSitsOnItsPlaceOrAtTheEdgeWithTheArrowTowardsIt) {
         {"in view", {0.5f, 0.2f, 0.5f, 1}, {480, 108}, std::nullopt},
         {"to the right", {2, 0, 0.5f, 1}, {861.6f, 0}, 270},
         {"above", {0, 2, 0.5f, 1}, {0, 417}, 360},
-        {"below on the left", {-2, -2, 0.5f, 1}, {-861.6f, -449.8f}, 65.01f},
+        // At the bottom it keeps its distance, written below it, on the screen.
+        {"below on the left", {-2, -2, 0.5f, 1}, {-861.6f, -425.8f}, 66.34f},
         {"behind on the right", {0.2f, 0.1f, 0.5f, -1}, {-861.6f, -270}, 75},
     };
     for (const Case& test : cases) {

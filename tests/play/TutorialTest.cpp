@@ -205,12 +205,7 @@ TEST_F(TutorialTest, EveryStepIsTidyFromFourByThreeToTwentyOneByNine) {
         SCOPED_TRACE(pixels.x);
         _options.App.Engine.Pixels = pixels;
         StartAfresh(R"("Tutorial": {})");
-        // The shop's cards scroll past the screen's edge by design, so its steps are left out.
-        PlayToTheEnd([] {
-            if (Step() != UpgradeShovel && Step() != CloseShopStation) {
-                ExpectTidyLayout();
-            }
-        });
+        PlayToTheEnd([] { ExpectTidyLayout(); });
     }
 }
 

@@ -24,13 +24,16 @@ void Collect(Node& node, Rect clip, std::optional<size_t> owner, std::vector<Wid
     }
     const Rect area = node.ScreenRect();
     if (!node.Name.empty()) {
-        if (clip.Within(area).IsEmpty()) {
+        // What a scroll view or a mask cuts away is not seen, and cannot be touched.
+        const Rect seen = clip.Within(area);
+        if (seen.IsEmpty()) {
             return;
         }
         owner = widgets.size();
         widgets.push_back({.Name = node.Name,
                            .Source = &node,
-                           .Area = area,
+                           .Area = seen,
+                           .Whole = area,
                            .IsInteractable = node.CatchesTouches && node.IsInteractable()});
     }
     const auto* text = dynamic_cast<const Text*>(&node);

@@ -11,7 +11,9 @@ struct Widget {
     // With "#0", "#1" and so on where several share a name.
     std::string Name;
     Node* Source = nullptr;
+    // The part of it that is seen: a scroll view or a mask may cut some of it away.
     Rect Area;
+    Rect Whole;
     // Its own text and that of the unnamed nodes in it.
     std::string Text;
     bool IsInteractable = false;

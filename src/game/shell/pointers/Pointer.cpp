@@ -18,6 +18,7 @@ constexpr float IconSize = 104;
 // How far the arrow reaches past the icon's edge.
 constexpr float ArrowReach = 30;
 constexpr float FadeTime = 0.2f;
+constexpr float TextBelowIcon = 24;
 
 const PointerSettingsSO& Tuning() {
     return Assets::Settings<PointerSettingsSO>();
@@ -76,7 +77,7 @@ Pointer& Pointer::Build(ui::Node& canvas) {
     pointer._pointerGlyph = pointer._pointerIconImage->Put<ui::Text>(
         "", ui::Centered(Vec2(60), {0, 3}), Theme::Outlined.Sized(56));
     pointer._pointerDistanceText = pointer._pointerIcon->Put<ui::Text>(
-        "Pointer._pointerDistanceText", ui::At(ui::Anchor::Bottom, {0, -50}, {220, 46}),
+        "Pointer._pointerDistanceText", ui::At(ui::Anchor::Bottom, {0, -50}, {190, 46}),
         Theme::Outlined.Sized(34));
     return pointer;
 }
@@ -169,8 +170,9 @@ Pointer::Placement Pointer::Place(Vec4 clip, Vec2 screen, float iconWidth) {
     const float w = iconWidth;
     const float width = screen.x;
     const float height = screen.y;
-    if (at.y < 1.1f * w - height / 2) {
-        at.y = 1.1f * w - height / 2;
+    // At the bottom the distance below the icon must stay on the screen too.
+    if (at.y < 1.1f * w + TextBelowIcon - height / 2) {
+        at.y = 1.1f * w + TextBelowIcon - height / 2;
         placement.ArrowAngle = ArrowAngle(150, 60, at.x, width);
     }
     if (at.y > height / 2 - 1.5f * w) {

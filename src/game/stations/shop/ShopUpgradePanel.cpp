@@ -172,6 +172,8 @@ void ShopUpgradePanel::Initialize(const GoodData& good) {
 
     const bool isLocked = TutorialStatus::IsRunning() && good.Good.ModelNumber > 0;
     _lock->SetShown(isLocked);
+    // Under the lock's word the description would only muddle it.
+    _desc->SetShown(!isCurrency && !isLocked);
     _lockText->SetText(Localize("Shop_ClosedForDevelopment"));
     if (isLocked) {
         _buyButton->Lock();
