@@ -40,7 +40,7 @@ void ResourcePanel::BuildChip(ui::Node& hud, const std::string& name, const ui::
         group.Put<ui::Text>(name + "._amountText", ui::At(Right, {-18, 2}, {place.Size.x - 94, 56}),
                             Theme::Ink.Sized(38));
     _extraMoneyButton =
-        Pieces::GlyphButton(group, name + "._extraMoneyButton", ui::At(Right, {102, 0}, Vec2(96)),
+        Pieces::GlyphButton(group, name + "._extraMoneyButton", ui::At(Right, {100, 0}, Vec2(96)),
                             Theme::Green, Glyph::Plus);
     _extraMoneyButton->SetShown(false);
 }
@@ -111,7 +111,7 @@ Routine ResourcePanel::UpdateExtraButton() {
 
 void MoneyResourcePanel::Build(ui::Node& hud) {
     auto& panel = hud.Attach<MoneyResourcePanel>();
-    panel.BuildChip(hud, "MoneyResourcePanel", ui::At(ui::Anchor::TopLeft, {40, -32}, {230, 76}),
+    panel.BuildChip(hud, "MoneyResourcePanel", ui::At(ui::Anchor::TopLeft, {26, -32}, {230, 76}),
                     "coin");
 }
 
@@ -142,7 +142,7 @@ void MoneyResourcePanel::RaiseExtraButtonClicked() {
 void HardCurrencyResourcePanel::Build(ui::Node& hud) {
     auto& panel = hud.Attach<HardCurrencyResourcePanel>();
     panel.BuildChip(hud, "HardCurrencyResourcePanel",
-                    ui::At(ui::Anchor::TopLeft, {40, -124}, {230, 76}), "gem");
+                    ui::At(ui::Anchor::TopLeft, {26, -132}, {230, 76}), "gem");
     panel._canvasGroup->SetPresent(false);
 }
 
