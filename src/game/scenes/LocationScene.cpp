@@ -68,6 +68,7 @@ public:
         AddShops();
         AddHud();
         AddTutorial();
+        AddPause();
         AddView();
     }
 
@@ -199,15 +200,20 @@ private:
         ExtraShovelTimerPanel::Build(_hud);
         ShopButton::Build(_hud, *_shop);
         Thought::Build(_hud);
-        GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons});
-        PauseUI::Build(_scene);
     }
 
     void AddTutorial() {
-        PointerCanvas::Build(_scene, _player->Owner(), *_controller);
+        _pointers = dynamic_cast<ui::Canvas*>(
+            &PointerCanvas::Build(_scene, _player->Owner(), *_controller).Owner());
         TutorialWindows::BuildAll(_lessons);
         Tutorial::Build(_scene, *_interaction,
                         [](std::string_view spot) { return YardPlan::Find(spot).At; });
+    }
+
+    // The menu takes every canvas of play off the screen while it is open.
+    void AddPause() {
+        GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons, _pointers});
+        PauseUI::Build(_scene);
     }
 
     // Last, so that it follows wherever this tick has put the player or a station's camera.
@@ -229,6 +235,7 @@ private:
     ui::Canvas& _counters = _scene.Add<ui::Canvas>(CanvasOrder::Counters);
     // The windows that explain a feature when it first comes up.
     ui::Canvas& _lessons = _scene.Add<ui::Canvas>(CanvasOrder::Lessons);
+    ui::Canvas* _pointers = nullptr;
     Ref<GameController> _controller;
     Ref<Ground> _ground;
     Ref<GroundView> _groundView;
