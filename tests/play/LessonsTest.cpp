@@ -79,9 +79,10 @@ TEST_F(LessonsTest, NewGearTellsTheRefillStationsAndTheTripsWaitForHalfAnHour) {
     Record().Resources.AddCurrency(5, ResourceTypes::Money);
     _game->Wait(0.3);
     EXPECT_EQ(Lesson(), Localize("LocationTutorial"));
-    // Beside the pointer to the radar's gift, one to the trips signpost.
-    EXPECT_FALSE(IsShown("Pointer._pointerIcon#1"));
+    // Then a pointer to the trips signpost; the radar's gift box is not in this yard yet, so
+    // nothing points to its empty spot.
+    EXPECT_FALSE(IsShown("Pointer._pointerIcon"));
     Confirm();
     _game->Wait(0.5);
-    EXPECT_TRUE(IsShown("Pointer._pointerIcon#1"));
+    EXPECT_TRUE(IsShown("Pointer._pointerIcon"));
 }

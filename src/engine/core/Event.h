@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +35,12 @@ public:
         auto kept = std::make_shared<Listener>(std::move(listener));
         _listeners.push_back(kept);
         return Subscription(std::move(kept));
+    }
+
+    // Whether anybody would hear a raise now.
+    bool IsHeard() const {
+        return std::any_of(_listeners.begin(), _listeners.end(),
+                           [](const auto& each) { return !each.expired(); });
     }
 
     void Raise(Args... args) {

@@ -272,8 +272,10 @@ void PauseUI::Initialize() {
     UpdateQualityButtons();
     _isActive = true;
     const SaveData& data = SaveSystem::Data();
+    // The offer that answers the button may not be in the game yet.
     _removeAdsButton->SetShown(!data.IAP.IsSpecialOfferBuyed(SpecialOfferType::RemoveAds) &&
-                               StoreStatus::IsOpen() && data.Ads.IsAdsEnabled);
+                               StoreStatus::IsOpen() && data.Ads.IsAdsEnabled &&
+                               events::PauseUI::OnRemoveAds.IsHeard());
 }
 
 void PauseUI::Hide() {

@@ -62,16 +62,22 @@ Pointer* PointerCanvas::Find(PointerTypes type) const {
     return nullptr;
 }
 
+// Only where the gift box stands at its spot: a pointer to an empty lawn would lead nowhere.
+void PointerCanvas::PointToRadarGiftBox() {
+    Object* spot = _controller->Pointers.RadarGiftBoxPointer.Get();
+    if (spot && !spot->Children().empty()) {
+        SetTarget(PointerTypes::RadarGiftBox, spot);
+    }
+}
+
 void PointerCanvas::OnEnable() {
     Listen(events::Tutorial::OnSetPointer,
            [this](Object& target) { SetTarget(PointerTypes::Default, &target); });
     Listen(events::Tutorial::OnClearPointer, [this] { ClearTarget(PointerTypes::Default); });
-    Listen(events::Tutorial::OnFinishTutorial, [this] {
-        SetTarget(PointerTypes::RadarGiftBox, _controller->Pointers.RadarGiftBoxPointer.Get());
-    });
+    Listen(events::Tutorial::OnFinishTutorial, [this] { PointToRadarGiftBox(); });
     Listen(events::SaveSystem::OnFinishLoading, [this](const SaveData& data) {
         if (data.Tutorial.IsCompleted && !data.RadarIsOpen) {
-            SetTarget(PointerTypes::RadarGiftBox, _controller->Pointers.RadarGiftBoxPointer.Get());
+            PointToRadarGiftBox();
         }
     });
     Listen(events::Radar_CollectableGift::OnOpenRadarGiftBox,

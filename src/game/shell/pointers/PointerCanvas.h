@@ -18,6 +18,7 @@ public:
 
 private:
     void OnEnable() override;
+    void PointToRadarGiftBox();
     void ListenToStamina();
     void ListenToFinds();
     void ListenToPlaces();
