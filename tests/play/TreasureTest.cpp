@@ -134,6 +134,25 @@ TEST_F(TreasureTest, AFindThatRollsUnderfootIsNudgedAheadWhereItCanBeTaken) {
     EXPECT_EQ(taken.Times, 1);
 }
 
+// Just come free, a find tumbles for a moment: the button offers to take it only once a tap can.
+TEST_F(TreasureTest, AFindIsOfferedOnlyOnceATapCanTakeIt) {
+    OpenCavity();
+    _game->Place(Cavity + Vec3(0, -5.9f, -2));
+    _game->Wait(1);
+    Collectable& find = BuryInTheOpen();
+    find.Owner().SetPosition(Feet() + Vec3(0, 0.2f, 1.2f));
+    _game->Look(find.Owner().Position());
+    find.EnablePhysic(false);
+    _game->Wait(0.2);
+    ASSERT_FALSE(find.IsReadyToCollect());
+    EXPECT_THAT(TextOf("InteractionView"),
+                testing::Not(testing::HasSubstr(Localize("Interaction_Collect"))));
+    _game->Wait(0.6);
+    _game->Look(find.Owner().Position());
+    _game->Wait(0.3);
+    EXPECT_THAT(TextOf("InteractionView"), testing::HasSubstr(Localize("Interaction_Collect")));
+}
+
 // Digs far apart, so that the spacing of finds never stands in the way.
 TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
     _options.App.Engine.Seed = 11;

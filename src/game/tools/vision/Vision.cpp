@@ -159,7 +159,10 @@ bool Vision::LookAtItem(const Pickup& item) {
         Say("Collectable_FullBackpack");
         return true;
     }
-    if (!sight.IsTrash) {
+    // Just come free, it tumbles for a moment before it can be taken: a tap then would do nothing.
+    if (!item.CanBeCollected()) {
+        _interactionHandler->SetInteractionType(InteractionTypes::Empty);
+    } else if (!sight.IsTrash) {
         _interactionHandler->Offer(
             {.Action = InteractionTypes::Collect,
              .PriceText = sight.StorePrice,
