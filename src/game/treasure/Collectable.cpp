@@ -189,27 +189,26 @@ void Collectable::CheckIsFalling() {
 }
 
 void Collectable::Collect() {
-    if (!_isActive) {
-        return;
+    if (_isActive) {
+        TakeOut(true);
     }
-    _isActive = false;
-    DisableCollider();
-    DisableRigidbody();
-    DelayedDeactivate();
-    AddToResources();
-    DisableOutline();
-    CollectAnimation();
-    ShowFX();
-    OnCollectEvent();
 }
 
+// The hoover draws the find in itself, so it is not shrunk here.
 void Collectable::BlowCollect() {
+    TakeOut(false);
+}
+
+void Collectable::TakeOut(bool shrinks) {
     _isActive = false;
     DisableCollider();
     DisableRigidbody();
     DelayedDeactivate();
     AddToResources();
     DisableOutline();
+    if (shrinks) {
+        CollectAnimation();
+    }
     ShowFX();
     OnCollectEvent();
 }

@@ -95,6 +95,8 @@ protected:
     virtual void AddToResources();
 
     void ShowFX();
+    // What taking it by hand and by the hoover share; only the hand shrinks it.
+    void TakeOut(bool shrinks);
     void CheckIsFalling();
 
     const CollectableSO& _item;
