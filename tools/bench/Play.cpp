@@ -3,6 +3,7 @@
 // on the software rasteriser it must keep 30 frames a second.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "drive/Driver.h"
 
@@ -45,16 +46,30 @@ void AutoDig(benchmark::State& state) {
     ReportTicks(state, *game);
 }
 
+// What every thread of the process has spent, the rasteriser's included.
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](timeval time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 // An iteration is a tick and a frame at 960x540, while the digging goes on. Reading the picture
-// back is not part of a frame, so the frame rate counts only the drawing.
+// back is not part of a frame, so the frame rate counts only the drawing. The processor time of a
+// frame shows what a change of the drawing saves even on a busy machine, where the rate does not.
 void Draw(benchmark::State& state) {
     const auto game = DiggingFor(static_cast<double>(state.range(0)), {960, 540});
     double drawing = 0;
+    double spent = 0;
     for (auto iteration : state) {
         game->Tick();
+        const double before = ProcessCpuMs();
         drawing += game->Draw().DrawMs;
+        spent += ProcessCpuMs() - before;
     }
-    state.counters["FramesPerSecond"] = 1000 * static_cast<double>(state.iterations()) / drawing;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["FramesPerSecond"] = 1000 * frames / drawing;
+    state.counters["CpuMsPerFrame"] = spent / frames;
 }
 
 // At the surface, then about 35 m and 70 m down.

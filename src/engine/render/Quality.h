@@ -8,8 +8,12 @@ public:
     struct Preset {
         // 0 leaves only the shadows baked into the ground.
         int ShadowMapSize;
+        // 1 leaves edges unsmoothed, which saves a third of a frame on a software rasteriser.
         int SamplesPerPixel;
         int PointLights;
+        // Otherwise the ground takes its texture from the face it mostly looks along: one lookup,
+        // not three.
+        bool BlendsGroundFaces;
     };
 
     static constexpr int MostPointLights = 8;
@@ -18,7 +22,8 @@ public:
     int Level = 0;
 
     const Preset& Current() const {
-        static constexpr Preset presets[] = {{0, 4, 4}, {1024, 4, 6}, {2048, 4, MostPointLights}};
+        static constexpr Preset presets[] = {
+            {0, 1, 4, false}, {1024, 4, 6, true}, {2048, 4, MostPointLights, true}};
         return presets[Level];
     }
 };

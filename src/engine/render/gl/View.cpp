@@ -85,7 +85,8 @@ bool View::Sees(const Bounds& bounds) const {
 
 std::string View::Switches() const {
     return std::string(HasShadowMap ? "SHADOW_MAP " : "") +
-           (HasPointLights ? "POINT_LIGHTS " : "") + (ShowsWorld ? "WORLD " : "");
+           (HasPointLights ? "POINT_LIGHTS " : "") + (ShowsWorld ? "WORLD " : "") +
+           (Quality::Get().Current().BlendsGroundFaces ? "" : "ONE_FACE ");
 }
 
 void ViewBuffer::Load(const View& view) const {
