@@ -18,7 +18,7 @@ int Dice::Range(int from, int end) {
 
 Vec3 Dice::InsideSphere() {
     while (true) {
-        const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        const Vec3 point = InsideCube();
         if (SquaredLength(point) <= 1) {
             return point;
         }

@@ -18,6 +18,8 @@ public:
     float Range(Vec2 range) { return Range(range.x, range.y); }
     // Never gives `end`, unless the range is empty.
     int Range(int from, int end);
+    // Each axis from -1 to 1, drawn x first: a push or a spin in no particular direction.
+    Vec3 InsideCube() { return {Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)}; }
     Vec3 InsideSphere();
 
 private:
@@ -32,7 +34,9 @@ public:
 
     static float Value() { return Get()._dice.Value(); }
     static float Range(float from, float to) { return Get()._dice.Range(from, to); }
+    static float Range(Vec2 range) { return Get()._dice.Range(range); }
     static int Range(int from, int end) { return Get()._dice.Range(from, end); }
+    static Vec3 InsideCube() { return Get()._dice.InsideCube(); }
     static Vec3 InsideSphere() { return Get()._dice.InsideSphere(); }
 
 private:

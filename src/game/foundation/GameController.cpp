@@ -40,18 +40,18 @@ void GameController::Start() {
 
 void GameController::OnUpdatePlayerPositionY(float height) {
     const bool isDeep = IsDeep(height);
-    if (isDeep == _lastPropsDepthStatus && !_isPortalCloseAndOpen) {
+    if (isDeep == _wasDeep && !_isNearPortal) {
         return;
     }
-    _lastPropsDepthStatus = isDeep;
-    ShowGroundProps(!isDeep || _isPortalCloseAndOpen);
+    _wasDeep = isDeep;
+    ShowGroundProps(!isDeep || _isNearPortal);
 }
 
 void GameController::OnChangeCloseUpStatus(bool isNearPortal) {
-    _isPortalCloseAndOpen = isNearPortal;
+    _isNearPortal = isNearPortal;
     // So that the next height hides them again.
     if (!isNearPortal) {
-        _lastPropsDepthStatus = false;
+        _wasDeep = false;
     }
 }
 

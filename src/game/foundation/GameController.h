@@ -44,7 +44,7 @@ private:
     SceneNames _scene;
     std::vector<Ref<Object>> _groundProps;
     Ref<SceneLoad> _sceneLoader;
-    bool _lastPropsDepthStatus = true;
+    bool _wasDeep = true;
     bool _isTransferActive = false;
-    bool _isPortalCloseAndOpen = false;
+    bool _isNearPortal = false;
 };

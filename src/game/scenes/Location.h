@@ -17,9 +17,11 @@ struct Location {
     const Sound* Tune = nullptr;
     // Its `Idle` event is heard now and then, on the surface.
     SoundEventRegistry Wildlife;
+    // Whole seconds between two of its calls, from the first up to but not including the second.
+    Int2 WildlifeSeconds{7, 18};
 
     void AfterRead(const JsonIn& in) const {
         in.Require(Ground && Sky && Tune, "a location needs a Ground, a Sky and a Tune");
     }
 };
-FIELDS(Location, Ground, Sky, Sceneries, Tune, Wildlife);
+FIELDS(Location, Ground, Sky, Sceneries, Tune, Wildlife, WildlifeSeconds);

@@ -120,7 +120,7 @@ private:
             BuildScenery(props, LayOut(_location.Sceneries), _location.Sky->SunDirection());
         auto& wildlife =
             props.Attach<SoundController>(props.Attach<AudioSource>(), _location.Wildlife);
-        props.Attach<TimedSoundPlayer>(wildlife, SoundEventType::Idle, Int2(7, 18));
+        props.Attach<TimedSoundPlayer>(wildlife, SoundEventType::Idle, _location.WildlifeSeconds);
         _controller->AddGroundProp(props);
     }
 

@@ -60,3 +60,9 @@ void StationBody::ShowIapLook(bool isShown) const {
         BaseModel->SetActive(!isShown);
     }
 }
+
+void StationBody::Show(bool isShown, bool isBoughtOut) const {
+    Model->SetActive(isShown);
+    ShowIapLook(isBoughtOut);
+    Gaze->SetEnabled(isShown && !isBoughtOut);
+}

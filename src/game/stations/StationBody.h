@@ -31,4 +31,6 @@ struct StationBody {
 
     // One look or the other.
     void ShowIapLook(bool isShown) const;
+    // A station that is shown can be looked at, unless a purchase has made it needless.
+    void Show(bool isShown, bool isBoughtOut) const;
 };

@@ -168,10 +168,7 @@ void Collectable::EnablePhysic(bool isLoaded) {
         return;
     }
     AddForce(_settings.PushForce);
-    const float x = Random::Range(-1.0f, 1.0f);
-    const float y = Random::Range(-1.0f, 1.0f);
-    const float z = Random::Range(-1.0f, 1.0f);
-    AddTorque(Vec3(x, y, z) * _settings.TorqueForce);
+    AddTorque(Random::InsideCube() * _settings.TorqueForce);
     After(_settings.CooldownToCheckAsFallingDown, [this] { CheckIsFalling(); });
     EnableOutline();
     After(_settings.DelayToReadyToCollect, [this] { SetReadyToCollect(); });

@@ -86,8 +86,7 @@ void CollectablesGenerator::OnDig(HandObjectsTypes type, Vec3 lookPoint, Vec3 di
     if (type == HandObjectsTypes::Bomb && digPoint.y >= 0) {
         return;
     }
-    const float offset =
-        Random::Range(_generatorConfig.OffsetOfSpawn.x, _generatorConfig.OffsetOfSpawn.y);
+    const float offset = Random::Range(_generatorConfig.OffsetOfSpawn);
     const Vec3 away = digPoint - lookPoint;
     Vec3 normalized = SquaredLength(away) < 1e-10f ? Vec3(0) : glm::normalize(away);
     normalized.x *= Random::Range(0.95f, 1.05f);
@@ -138,43 +137,48 @@ bool CollectablesGenerator::OnTryToSpawnByExplode(HandObjectsTypes type) {
            _generatorConfig.DecreaseSizeOfChanceToSpawnOnExplosion * (_explosionsCounter - 1);
 }
 
+std::vector<CollectablesGenerator::SpecialKind> CollectablesGenerator::SpecialKinds() const {
+    using enum CollectableTypes;
+    const SpecificGeneratorsSettings& configs = _specialConfigs;
+    CollectablesSaveData& counters = SaveSystem::Data().Collectables;
+    return {
+        {configs.Trash, Trash, counters.TrashChanceCounter},
+        {configs.Piggy, Piggy, counters.PiggyChanceCounter},
+        {configs.Safe, Safe, counters.SafeChanceCounter},
+        {configs.Soda, Soda, counters.SodaChanceCounter},
+        {configs.PlantSeed, PlantSeed, counters.PlantSeedChanceCounter},
+        {configs.RvGifts, GiftBox, counters.GiftChanceCounter},
+        {configs.Chest, Chest, counters.ChestChanceCounter},
+        {configs.ChestKey, Key, counters.ChestKeyChanceCounter},
+    };
+}
+
 // In a fixed order, the first kind whose draw passes is buried. A kind that the item list has no
 // definitions of is passed over, so that it can never take the place of an ordinary find.
 bool CollectablesGenerator::TryToSpawnSpecial(Vec3 digPoint, Vec3 normalized, float size,
                                               float offset) {
     using enum CollectableTypes;
-    const SpecificGeneratorsSettings& configs = _specialConfigs;
-    const SpecialKind plain[] = {
-        {configs.Trash, Trash, _additiveTrashChanceCounter},
-        {configs.Piggy, Piggy, _additivePiggyChanceCounter},
-        {configs.Safe, Safe, _additiveSafeChanceCounter},
-        {configs.Soda, Soda, _additiveSodaChanceCounter},
-        {configs.PlantSeed, PlantSeed, _additivePlantSeedChanceCounter},
-        {configs.RvGifts, GiftBox, _additiveGiftBoxChanceCounter},
-    };
-    for (const SpecialKind& kind : plain) {
+    for (const SpecialKind& kind : SpecialKinds()) {
         if (kind.Type == GiftBox && !SaveSystem::Ads().IsAdsEnabled) {
             continue;
         }
-        if (_collectablesList.HasType(kind.Type) &&
-            CanSpawn(digPoint, kind.Settings, kind.Counter) &&
-            SpawnSpecificCollectableDigPoint(kind, digPoint, normalized, size, offset)) {
+        if (!_collectablesList.HasType(kind.Type) ||
+            !CanSpawn(digPoint, kind.Settings, kind.Counter)) {
+            continue;
+        }
+        if (kind.Type == Chest &&
+            SaveSystem::Data().Chests.ChestAmount(_scene) >= GlobalConstants::ChestMaxCount) {
+            continue;
+        }
+        const bool isChestOrKey = kind.Type == Chest || kind.Type == Key;
+        const bool isSpawned =
+            isChestOrKey
+                ? SpawnChestOrKey(kind, digPoint, normalized, size, offset)
+                : SpawnSpecificCollectableDigPoint(kind, digPoint, normalized, size, offset);
+        if (isSpawned) {
             kind.Counter = 0;
             return true;
         }
-    }
-    const SpecialKind chest{configs.Chest, Chest, _additiveChestChanceCounter};
-    if (_collectablesList.HasType(Chest) && CanSpawn(digPoint, chest.Settings, chest.Counter) &&
-        SaveSystem::Data().Chests.ChestAmount(_scene) < GlobalConstants::ChestMaxCount &&
-        SpawnChestOrKey(chest, digPoint, normalized, size, offset)) {
-        chest.Counter = 0;
-        return true;
-    }
-    const SpecialKind key{configs.ChestKey, Key, _additiveChestKeyChanceCounter};
-    if (_collectablesList.HasType(Key) && CanSpawn(digPoint, key.Settings, key.Counter) &&
-        SpawnChestOrKey(key, digPoint, normalized, size, offset)) {
-        key.Counter = 0;
-        return true;
     }
     return false;
 }
@@ -251,11 +255,8 @@ bool CollectablesGenerator::SpawnChestOrKey(const SpecialKind& kind, Vec3 digPoi
 
 void CollectablesGenerator::SpawnDigCollectable(Vec3 digPoint, Vec3 normalized, float size,
                                                 float offset) {
-    for (int* counter : {&_additiveChestChanceCounter, &_additiveChestKeyChanceCounter,
-                         &_additiveGiftBoxChanceCounter, &_additiveTrashChanceCounter,
-                         &_additivePiggyChanceCounter, &_additiveSafeChanceCounter,
-                         &_additiveSodaChanceCounter, &_additivePlantSeedChanceCounter}) {
-        ++*counter;
+    for (const SpecialKind& kind : SpecialKinds()) {
+        ++kind.Counter;
     }
     _digWithoutSpawn = 0;
     const CollectableRarity rarity = GetRarity(digPoint.y);
@@ -336,11 +337,8 @@ void CollectablesGenerator::OnSpawnEmptyCan(const CollectableSO& emptyCan, Objec
     can.EnablePhysic(true);
     const PlayerManager* player = PlayerManager::Instance();
     const Vec3 ahead = player ? player->Controller().CameraTransform().Forward() : point.Forward();
-    can.AddForce(ahead * Random::Range(EmptyCanThrow.x, EmptyCanThrow.y));
-    const float x = Random::Range(-1.0f, 1.0f);
-    const float y = Random::Range(-1.0f, 1.0f);
-    const float z = Random::Range(-1.0f, 1.0f);
-    can.AddTorque({x, y, z});
+    can.AddForce(ahead * Random::Range(EmptyCanThrow));
+    can.AddTorque(Random::InsideCube());
     can.EnableOutline();
 }
 
@@ -385,44 +383,27 @@ void CollectablesGenerator::OnFinishLoading(SaveData& data) {
         _isLoading = true;
         _loadRoutine = Run(LoadCollectables(playerPosition, records));
     }
-    const CollectablesSaveData& counters = data.Collectables;
-    _additiveChestChanceCounter = counters.ChestChanceCounter;
-    _additiveChestKeyChanceCounter = counters.ChestKeyChanceCounter;
-    _additiveGiftBoxChanceCounter = counters.GiftChanceCounter;
-    _additiveTrashChanceCounter = counters.TrashChanceCounter;
-    _additivePiggyChanceCounter = counters.PiggyChanceCounter;
-    _additiveSafeChanceCounter = counters.SafeChanceCounter;
-    _additiveSodaChanceCounter = counters.SodaChanceCounter;
-    _additivePlantSeedChanceCounter = counters.PlantSeedChanceCounter;
     _checkPhysicRoutine.Stop();
     _checkPhysicRoutine = Run(CheckPhysic());
 }
 
 void CollectablesGenerator::OnPrepareToSave() {
-    CollectablesSaveData& record = SaveSystem::Data().Collectables;
-    if (!_isLoading) {
-        std::vector<CollectableSaveData> items;
-        for (const Ref<Collectable>& item : _collectables) {
-            if (!item || item->IsBone() || item->IsGift()) {
-                continue;
-            }
-            const std::optional<int> number = _collectablesList.GetCollectableNumber(item->Item());
-            if (number) {
-                items.push_back({LightVector3(item->Owner().Position()),
-                                 LightVector3(item->Owner().Euler()), *number, item->IsActive(),
-                                 item->IsReadyToCollect()});
-            }
-        }
-        record.UpdateData(_scene, std::move(items));
+    if (_isLoading) {
+        return;
     }
-    record.ChestChanceCounter = _additiveChestChanceCounter;
-    record.ChestKeyChanceCounter = _additiveChestKeyChanceCounter;
-    record.GiftChanceCounter = _additiveGiftBoxChanceCounter;
-    record.TrashChanceCounter = _additiveTrashChanceCounter;
-    record.PiggyChanceCounter = _additivePiggyChanceCounter;
-    record.SafeChanceCounter = _additiveSafeChanceCounter;
-    record.SodaChanceCounter = _additiveSodaChanceCounter;
-    record.PlantSeedChanceCounter = _additivePlantSeedChanceCounter;
+    std::vector<CollectableSaveData> items;
+    for (const Ref<Collectable>& item : _collectables) {
+        if (!item || item->IsBone() || item->IsGift()) {
+            continue;
+        }
+        const std::optional<int> number = _collectablesList.GetCollectableNumber(item->Item());
+        if (number) {
+            items.push_back({LightVector3(item->Owner().Position()),
+                             LightVector3(item->Owner().Euler()), *number, item->IsActive(),
+                             item->IsReadyToCollect()});
+        }
+    }
+    SaveSystem::Data().Collectables.UpdateData(_scene, std::move(items));
 }
 
 // Over several frames, the latest records only. A stored number that the list does not know is

@@ -21,12 +21,16 @@ public:
     const std::vector<Ref<Collectable>>& Collectables() const { return _collectables; }
 
 private:
-    // One special kind: its settings, its type and its counter.
+    // One special kind: its settings, its type and its counter in the record, which grows with
+    // every ordinary find and makes the kind likelier.
     struct SpecialKind {
         const SpecificItemGeneratorSettingsSO& Settings;
         CollectableTypes Type;
         int& Counter;
     };
+
+    // The plain kinds first, then the chest and the key, which have rules of their own.
+    std::vector<SpecialKind> SpecialKinds() const;
 
     void OnEnable() override;
     void Update() override;
@@ -81,14 +85,6 @@ private:
     float _skillCoefficient = 1;
     float _plantsCoefficient = 1;
     int _digWithoutSpawn = 0;
-    int _additiveChestChanceCounter = 0;
-    int _additiveChestKeyChanceCounter = 0;
-    int _additiveGiftBoxChanceCounter = 0;
-    int _additiveTrashChanceCounter = 0;
-    int _additivePiggyChanceCounter = 0;
-    int _additiveSafeChanceCounter = 0;
-    int _additiveSodaChanceCounter = 0;
-    int _additivePlantSeedChanceCounter = 0;
     int _defaultSpawned = 0;
     int _lastSignWithTextCollectableNumber = 0;
     int _spawnAmountForRare = 0;

@@ -22,15 +22,6 @@ ui::Button& Pieces::TextButton(ui::Node& parent, std::string name, const ui::Pla
     return button;
 }
 
-ui::Text& Pieces::CaptionOf(ui::Button& button) {
-    for (const auto& child : button.Children()) {
-        if (auto* caption = dynamic_cast<ui::Text*>(child.get())) {
-            return *caption;
-        }
-    }
-    Abort("a text button has its caption");
-}
-
 ui::Button& Pieces::GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place,
                                 Color color, const char* glyph) {
     auto& button = parent.Put<ui::Button>(std::move(name), place, Theme::Key(color, Theme::Round));
@@ -45,7 +36,7 @@ ui::Text& Pieces::Caption(ui::Node& button) {
             return *text;
         }
     }
-    throw std::logic_error("the button has no caption");
+    Abort("a text button has its caption");
 }
 
 ui::Text& Pieces::Pictogram(ui::Node& parent, const ui::Placement& place, const char* glyph,

@@ -11,13 +11,15 @@ namespace Pieces {
 // A thick button with a word on it.
 ui::Button& TextButton(ui::Node& parent, std::string name, const ui::Placement& place, Color color,
                        std::string caption);
-// The word on such a button.
-ui::Text& CaptionOf(ui::Button& button);
+// The word on such a button, or on any node whose first text is its word.
+ui::Text& Caption(ui::Node& button);
+// The same, for a button.
+inline ui::Text& CaptionOf(ui::Button& button) {
+    return Caption(button);
+}
 // A round button with a pictogram on it.
 ui::Button& GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place, Color color,
                         const char* glyph);
-// The word on a button made above.
-ui::Text& Caption(ui::Node& button);
 ui::Text& Pictogram(ui::Node& parent, const ui::Placement& place, const char* glyph,
                     const TextStyle& style = Theme::Outlined);
 ui::Image& Icon(ui::Node& parent, const ui::Placement& place, std::string_view model);

@@ -11,8 +11,12 @@ constexpr float MinTimeBwTaptic = 0.08f;
 }  // namespace
 
 void VibrateSystem::TryToTaptic(TapticTypes kind) {
+    VibrateSystem* system = Instance();
+    if (!system) {
+        return;
+    }
     // On real time, or the pause menu, which stops game time, would tick only once.
-    float& lastTime = Instance()->_lastTapticTime;
+    float& lastTime = system->_lastTapticTime;
     const float now = Time::Now(Clock::Real);
     if (Settings::Vibrate() && now - lastTime > MinTimeBwTaptic) {
         lastTime = now;

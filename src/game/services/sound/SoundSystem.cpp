@@ -39,7 +39,7 @@ void SoundSystem::TryToClick() {
 }
 
 void SoundSystem::TryToBuy() {
-    PlaySound(Sounds().BuySound, 0.6f);
+    PlaySound(Sounds().BuySound, Sounds().Mix.Buy);
 }
 
 void SoundSystem::TryToThrow() {
@@ -53,7 +53,7 @@ void SoundSystem::PlaySound(const Sound* clip, float volume) {
 }
 
 void SoundSystem::PlayCollectSound(const Sound* clip) {
-    if (!Instance()->_isHooverActive) {
+    if (Instance() && !Instance()->_isHooverActive) {
         PlaySound(clip);
     }
 }
@@ -74,9 +74,10 @@ void SoundSystem::OnEnable() {
     const auto play = [](const Sound* clip) { return [clip] { PlaySound(clip); }; };
     ListenToSteps();
     PlayOn(events::ShovelAnimationHandler::OnDigSignal, sounds.Digs, 1);
-    PlayOn(events::DrillAnimationHandler::OnDrillSignal, sounds.DrillDigs, 0.1f);
-    PlayOn(events::HooverAnimationHandler::OnHooverSignal, sounds.HooverDigs, 0.2f);
-    PlayOn(events::HooversHandler::OnHooverCollect, sounds.HooverCollect, 0.5f);
+    PlayOn(events::DrillAnimationHandler::OnDrillSignal, sounds.DrillDigs, sounds.Mix.DrillDigs);
+    PlayOn(events::HooverAnimationHandler::OnHooverSignal, sounds.HooverDigs,
+           sounds.Mix.HooverDigs);
+    PlayOn(events::HooversHandler::OnHooverCollect, sounds.HooverCollect, sounds.Mix.HooverCollect);
     _freeCollectable = {sounds.FreeCollectable};
     Listen(events::Collectable::OnFreeCollectable, &SoundSystem::OnFreeCollectable);
     Listen(events::ToolHandler::OnActivateToolType,
@@ -93,7 +94,7 @@ void SoundSystem::OnEnable() {
     Listen(events::Tutorial::OnFinishTutorial, play(sounds.FinishTutorial));
     Listen(events::GameController::OnStartTransferLocation, [this, play](SceneNames target) {
         if (target == SceneNames::Game05) {
-            After(2.5f, play(Sounds().Scene05OpenSound));
+            After(Sounds().Mix.DesertCallDelay, play(Sounds().Scene05OpenSound));
         }
     });
 }
@@ -115,19 +116,19 @@ void SoundSystem::ListenToSteps() {
 
 void SoundSystem::OnFootStep() {
     if (World::Get().SceneAge() >= SettlingTime && !_jumpRecovery.IsRunning()) {
-        _footsteps.PlayNext(0.75f);
+        _footsteps.PlayNext(Sounds().Mix.Footsteps);
     }
 }
 
 void SoundSystem::OnFreeCollectable(CollectableRarity rarity) {
-    if (Time::Now() - _lastFreeCollectableTime < 0.25f) {
+    if (Time::Now() - _lastFreeCollectableTime < Sounds().Mix.FreedFindsGap) {
         return;
     }
     _lastFreeCollectableTime = Time::Now();
     _freeCollectable.PlayNext(1);
     const Clips& chimes = Sounds().FreeRareCollectable;
     if (const int rank = IndexOf(rarity); rank > 0 && !chimes.empty()) {
-        PlaySound(chimes[std::min<size_t>(rank - 1, chimes.size() - 1)], 0.8f);
+        PlaySound(chimes[std::min<size_t>(rank - 1, chimes.size() - 1)], Sounds().Mix.RareChime);
     }
 }
 
@@ -146,6 +147,7 @@ void SoundSystem::StartFallingSound() {
     if (IsActive() && Sounds().Falling) {
         _fallingAudioSource->SetVolume(0);
         _fallingAudioSource->Play(*Sounds().Falling, true);
-        Tween::Volume(*this, *_fallingAudioSource, 0.7f, 0.5f);
+        const SoundMix& mix = Sounds().Mix;
+        Tween::Volume(*this, *_fallingAudioSource, mix.Falling, mix.FallingFadeIn);
     }
 }

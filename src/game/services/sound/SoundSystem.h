@@ -8,6 +8,24 @@
 
 using Clips = std::vector<const Sound*>;
 
+// How loud each sound plays beside the others, from 0 to 1, and the waits between them.
+struct SoundMix {
+    float Buy = 0.6f;
+    float DrillDigs = 0.1f;
+    float HooverDigs = 0.2f;
+    float HooverCollect = 0.5f;
+    float Footsteps = 0.75f;
+    float RareChime = 0.8f;
+    float Falling = 0.7f;
+    float FallingFadeIn = 0.5f;
+    // Finds freed by one dig ring once.
+    float FreedFindsGap = 0.25f;
+    // From setting out for the desert to its call.
+    float DesertCallDelay = 2.5f;
+};
+FIELDS(SoundMix, Buy, DrillDigs, HooverDigs, HooverCollect, Footsteps, RareChime, Falling,
+       FallingFadeIn, FreedFindsGap, DesertCallDelay);
+
 struct SoundSystemSettings {
     static constexpr const char* AssetFile = "tuning/sound.json";
 
@@ -34,11 +52,12 @@ struct SoundSystemSettings {
     const Sound* Iap = nullptr;
     const Sound* Scene05OpenSound = nullptr;
     const Sound* Click = nullptr;
+    SoundMix Mix;
 };
 FIELDS(SoundSystemSettings, Scene01Footsteps, Digs, DrillDigs, HooverDigs, HooverCollect,
        FreeCollectable, FreeRareCollectable, Falling, Landing, Throw, DefaultCollectSound,
        UsingPortal, BuySound, FinishTutorial, RestoreStamina, RechargeStamina, OpenCan, Sip, Eat,
-       Iap, Scene05OpenSound, Click);
+       Iap, Scene05OpenSound, Click, Mix);
 
 // The sounds of what the player does. All are silent while the sound setting is off.
 class SoundSystem final : public SingletonBehaviourDontDestroy<SoundSystem> {

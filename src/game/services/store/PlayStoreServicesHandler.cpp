@@ -5,7 +5,11 @@
 #include "platform/Review.h"
 
 void PlayStoreServicesHandler::CallRateUs() {
-    float& lastTime = Instance()->_lastCallRateUsTime;
+    PlayStoreServicesHandler* handler = Instance();
+    if (!handler) {
+        return;
+    }
+    float& lastTime = handler->_lastCallRateUsTime;
     if (Time::Now() - lastTime < MinCallRateUsCooldown) {
         return;
     }

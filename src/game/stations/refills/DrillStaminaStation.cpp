@@ -121,7 +121,5 @@ void DrillStaminaStation::UpdateStation() {
 }
 
 void DrillStaminaStation::Show(bool isShown) {
-    _body.Model->SetActive(isShown);
-    _body.ShowIapLook(IsInfinite());
-    _body.Gaze->SetEnabled(isShown && !IsInfinite());
+    _body.Show(isShown, IsInfinite());
 }

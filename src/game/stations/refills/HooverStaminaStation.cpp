@@ -62,7 +62,5 @@ void HooverStaminaStation::UpdateStation() {
 }
 
 void HooverStaminaStation::Show(bool isShown) {
-    _body.Model->SetActive(isShown);
-    _body.ShowIapLook(IsInfinite());
-    _body.Gaze->SetEnabled(isShown && !IsInfinite());
+    _body.Show(isShown, IsInfinite());
 }

@@ -93,8 +93,7 @@ void StaminaStation::EnterMiniGameSetup() {
 }
 
 void StaminaStation::UpdateLook() {
-    _body.ShowIapLook(IsInfinite());
-    _body.Gaze->SetEnabled(!IsInfinite());
+    _body.Show(true, IsInfinite());
 }
 
 void StaminaStation::UpdateMelody() {
