@@ -1,4 +1,5 @@
 #include "engine/ui/Controls.h"
+#include "engine/ui/FreeFrame.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Widgets.h"
 #include "support/EngineTest.h"
@@ -81,6 +82,23 @@ TEST_F(InterfaceTest, WhatIsHiddenDisabledOrCoveredIsNotClicked) {
     button.SetActive(true);
     Tap({50, 50});
     EXPECT_EQ(clicks.Times, 1);
+}
+
+TEST_F(InterfaceTest, TheFreeFrameKeepsClearOfEveryControlInSight) {
+    // A pad over the whole screen shows nothing to aim at; a stick shows its face.
+    _canvas.Put<ui::TouchArea>("", ui::Fill());
+    auto& stick = _canvas.Put<ui::TouchArea>("", ui::Span({0, 0}, {0.4f, 0.5f}));
+    stick.Face = stick.Put("", ui::At(ui::Anchor::BottomLeft, {50, 50}, Vec2(200)));
+    // A button carries its label below it.
+    AddButton(_canvas, {1770, 50}).Put("", ui::Centered({100, 40}, {0, -70}));
+    AddButton(_canvas, {900, 950});
+    AddButton(_canvas, {900, 500}).SetShown(false);
+    const std::vector<ui::Rect> controls = ui::ControlAreas(_canvas);
+    EXPECT_EQ(controls.size(), 3u);
+    // Each control takes off the side that costs the frame the least: the stick and the button
+    // in the corners their sides, the one at the top the top.
+    EXPECT_EQ(ui::FreeFrame({Vec2(0), {1920, 1080}}, controls, 10),
+              (ui::Rect{{260, 0}, {1760, 940}}));
 }
 
 TEST_F(InterfaceTest, DraggingAButtonInAListScrollsItAsFarAsItsEnd) {

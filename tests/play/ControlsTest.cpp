@@ -58,9 +58,9 @@ TEST_F(ControlsTest, ASwipeTurnsTheViewByTheSavedSensitivity) {
 TEST_F(ControlsTest, TheStickWalksAtFullSpeedUnlessBushesOrAPlantChangeIt) {
     for (const char* isDynamic : {"true", "false"}) {
         Start(std::string(R"("Settings": {"Joystick": )") + isDynamic + "}");
-        Heard fullDeflections(events::FirstPersonCharacterInput::OnMovement);
+        Heard movements(events::FirstPersonCharacterInput::OnMovement);
         EXPECT_NEAR(WalkingSpeed(), 5, 0.05f);
-        EXPECT_GT(fullDeflections.Times, 80);
+        EXPECT_GT(movements.Times, 80);
     }
     events::SurfaceHandler::OnChangeBushes.Raise(true);
     EXPECT_NEAR(WalkingSpeed(), 2, 0.05f);

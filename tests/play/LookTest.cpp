@@ -5,6 +5,7 @@
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/foundation/Settings.h"
+#include "game/scenes/scenery/Scenery.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -105,6 +106,18 @@ TEST_F(LookTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
         _game->Wait(1);
         ExpectTidyLayout();
         _game->Boot();
+        // The pointer to the energy stand keeps off the controls wherever the stand lies.
+        const Vec3 eye = ThePlayer().Points().CameraPoint->Position();
+        const Vec3 toStand = YardPlan::Find("StaminaStation").At - eye;
+        const Vec3 way = glm::normalize(Vec3(toStand.x, 0, toStand.z));
+        const Vec3 right{way.z, 0, -way.x};
+        const Vec3 up{0, 2, 0};
+        for (const Vec3& look : {-way, right, -right, way + up, way - up, right + up, right - up,
+                                 up - right, -up - right}) {
+            _game->Look(eye + look);
+            _game->Wait(0.1);
+            ExpectTidyLayout();
+        }
         DescendShaft(5);
         _game->Look(Feet());
         _game->Wait(0.5);

@@ -13,12 +13,14 @@ protected:
 
 }  // namespace
 
-TEST(PointerPlaceTest, APointerSitsOnItsPlaceOrAtTheEdgeWithTheArrowTowardsIt) {
+TEST(PointerPlaceTest, APointerSitsOnItsPlaceOrAtTheFramesEdgeWithTheArrowTowardsIt) {
     struct Case {
         const char* Where;
         Vec4 Clip;
         Vec2 Position;
         std::optional<float> Angle;
+        // What the controls leave free.
+        ui::Rect Frame{Vec2(0), {1920, 1080}};
     };
     // On a screen of 1920 by 1080 units, with an icon 82 units across from its centre.
     const Case cases[] = {
@@ -28,10 +30,27 @@ TEST(PointerPlaceTest, APointerSitsOnItsPlaceOrAtTheEdgeWithTheArrowTowardsIt) {
         // At the bottom it keeps its distance, written below it, on the screen.
         {"below on the left", {-2, -2, 0.5f, 1}, {-861.6f, -425.8f}, 66.34f},
         {"behind on the right", {0.2f, 0.1f, 0.5f, -1}, {-861.6f, -270}, 75},
+        {"above, below a bar", {0, 2, 0.5f, 1}, {0, 237}, 360, {Vec2(0), {1920, 900}}},
+        {"below on the left, beside a stick",
+         {-2, -2, 0.5f, 1},
+         {-461.6f, -75.8f},
+         70.54f,
+         {{400, 350}, {1500, 1000}}},
+        {"in view, but over a control",
+         {0.9f, 0, 0.5f, 1},
+         {441.6f, 0},
+         270,
+         {{400, 0}, {1500, 1080}}},
+        {"in a frame too small for it",
+         {2, 0, 0.5f, 1},
+         {-10, -10},
+         270,
+         {{900, 500}, {1000, 560}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Where);
-        const Pointer::Placement placement = Pointer::Place(test.Clip, {1920, 1080}, 82);
+        const Pointer::Placement placement =
+            Pointer::Place(test.Clip, {1920, 1080}, test.Frame, 82);
         EXPECT_NEAR(placement.Position.x, test.Position.x, 0.1f);
         EXPECT_NEAR(placement.Position.y, test.Position.y, 0.1f);
         EXPECT_EQ(placement.ArrowAngle.has_value(), test.Angle.has_value());

@@ -115,3 +115,24 @@ TEST_F(SellingTest, ABoostedPriceIsRoundedAndGoesWhenTheBoostEnds) {
         _game->Wait(1.5);
     }
 }
+
+TEST_F(SellingTest, TheStallTakesTheViewWithoutPassingThroughItself) {
+    Start();
+    Object& scene = World::Get().Scene();
+    const Object& view = *scene.FindNamed("MainCamera");
+    const Object& stallView = *scene.FindNamed("SellingStation")->FindNamed("SellCamera");
+    // From in front the view glides over; from behind the stall it cuts across.
+    for (const auto& [from, isCut] :
+         {std::pair{Vec3(-7, 0, 12.6f), false}, {{-6.7f, 0, 17.6f}, true}}) {
+        SCOPED_TRACE(isCut);
+        _game->Place(from);
+        _game->Look({-7, 1.2f, 15.4f});
+        _game->Wait(0.5);
+        _game->Tap("InteractionView");
+        EXPECT_EQ(glm::distance(view.Position(), stallView.Position()) < 0.01f, isCut);
+        _game->Wait(1);
+        EXPECT_LT(glm::distance(view.Position(), stallView.Position()), 0.01f);
+        _game->Tap("SellingUI._exitButton");
+        _game->Wait(1.5);
+    }
+}

@@ -209,6 +209,32 @@ TEST_F(TutorialTest, EveryStepIsTidyFromFourByThreeToTwentyOneByNine) {
     }
 }
 
+TEST_F(TutorialTest, ShortPushesOfTheStickAddUpToTheFewStepsAsked) {
+    using enum ui::Screen::Phase;
+    Start(R"("Tutorial": {"CurrentState": 1})");
+    _game->Wait(1);
+    const Vec2 stick = PixelOf("VariableJoystick.background");
+    const float radius = ui::FindWidget("VariableJoystick.background")->Area.Size().x / 2 *
+                         ui::Screen::Get().PixelsPerUnit();
+    const auto push = [&](float reach, double seconds) {
+        _game->Touch(Down, 1, stick);
+        _game->Touch(Move, 1, stick - Vec2(0, reach * radius));
+        _game->Wait(seconds);
+        _game->Lift(1);
+        _game->Wait(0.3);
+    };
+    // A flick to the rim goes nowhere, and is no step.
+    push(1.5f, 0.05);
+    EXPECT_EQ(Step(), ControlMovement);
+    int pushes = 0;
+    while (pushes < 12 && Step() == ControlMovement) {
+        push(0.6f, 0.3);
+        ++pushes;
+    }
+    EXPECT_EQ(Step(), GoToDigZone);
+    EXPECT_THAT(pushes, testing::AllOf(testing::Gt(1), testing::Lt(6)));
+}
+
 TEST_F(TutorialTest, AZoneCountsOnlyForItsOwnStepEvenWhenThePlayerIsAlreadyInIt) {
     Start(R"("Tutorial": {})");
     _game->Walk({-7.5f, 3.5f});

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/bases/MiniGame.h"
 #include "game/events/Progression.h"
 #include "game/events/Tools.h"
@@ -111,6 +114,43 @@ TEST_F(VisionTest, AStationIsOutlinedEnteredAndLeftAndNotReopenedAtOnce) {
         _game->Wait(0.6);
         _game->Tap("InteractionView");
         EXPECT_EQ(kiosk.IsEntered(), opens);
+    }
+}
+
+TEST_F(VisionTest, PressedAgainstAStationFromAnySideThePlayerStaysClearOfItAndIsOfferedIt) {
+    Start(R"("Stamina": 0.5, "DrillStamina": 0.5, "HooverStamina": 0.5,
+             "Shop": {"Drills": {"IsOpen": [true]}, "Hoovers": {"IsOpen": [true]}})");
+    std::vector<MiniGame*> stations;
+    World::Get().Scene().FindBelow(stations);
+    for (const MiniGame* station : stations) {
+        const Object& object = station->Owner();
+        if (station->Type() == MiniGames::Rope) {
+            continue;
+        }
+        const Vec3 middle = object.Position() + Axis::Up;
+        // From a little beyond its gaze, which holds all of it.
+        const Bounds reach = object.Find<Collider>()->Placed().Reach();
+        const float start = glm::length(Vec2(reach.Size().x, reach.Size().z)) / 2 + 0.6f;
+        for (int side = 0; side < 8; ++side) {
+            SCOPED_TRACE(fmt::format("{} from {} degrees", object.Name, side * 45));
+            const float angle = glm::radians(side * 45.0f);
+            _game->Place(object.Position() + start * Vec3(std::sin(angle), 0, std::cos(angle)));
+            _game->Look(middle);
+            const Vec2 stick = PixelOf("VariableJoystick.background");
+            _game->Touch(ui::Screen::Phase::Down, 1, stick);
+            _game->Touch(ui::Screen::Phase::Move, 1, stick - Vec2(0, 200));
+            _game->Wait(1.2);
+            _game->Lift(1);
+            _game->Look(middle);
+            _game->Wait(0.5);
+            // The gaze meets the station a little before its paint, so an eye outside it sees the
+            // station whole.
+            const Vec3 eye = ThePlayer().Points().CameraPoint->Position();
+            const std::optional<RayHit> gaze =
+                Physics::Raycast(eye, glm::normalize(middle - eye), 5, {Layer::Interactive});
+            EXPECT_TRUE(gaze && gaze->Target == &object);
+            EXPECT_NE(CurrentInteraction(), InteractionTypes::Empty);
+        }
     }
 }
 

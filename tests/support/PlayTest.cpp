@@ -4,6 +4,7 @@
 
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
+#include "game/widgets/Theme.h"
 
 namespace {
 
@@ -79,10 +80,30 @@ void PlayTest::ExpectTidyLayout() {
     };
     // A window that opens over others covers what lies below it, by design.
     const auto isCovered = [](const ui::Widget& widget) { return !ui::IsReachable(widget); };
+    // The controls of play, which nothing that leads the way may cover. A window's buttons are not
+    // among them: the window lies over the pointers.
+    const auto isControlOfPlay = [&](const ui::Widget& widget) {
+        const ui::Node* root = widget.Source;
+        while (root->ParentNode()) {
+            root = root->ParentNode();
+        }
+        const auto* canvas = dynamic_cast<const ui::Canvas*>(root);
+        const int order = canvas ? canvas->Order() : CanvasOrder::Menu;
+        const bool isOfPlay = order == CanvasOrder::Controls || order == CanvasOrder::Hud ||
+                              order == CanvasOrder::Counters;
+        return isOfPlay && !isCovered(widget) &&
+               (isButton(widget) || widget.Name == "VariableJoystick.background");
+    };
     for (const ui::Widget& widget : widgets) {
         SCOPED_TRACE(widget.Name);
         EXPECT_FALSE(widget.Overflows);
         EXPECT_EQ(widget.Area.Within(screen), widget.Area);
+        if (widget.Name.starts_with("Pointer._")) {
+            for (const ui::Widget& other : widgets) {
+                EXPECT_TRUE(!isControlOfPlay(other) || other.Area.Within(widget.Area).IsEmpty())
+                    << other.Name;
+            }
+        }
         if (isButton(widget)) {
             EXPECT_GE(std::min(widget.Whole.Size().x, widget.Whole.Size().y), 95.9f);
             for (const ui::Widget& other : widgets) {

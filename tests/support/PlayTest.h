@@ -29,7 +29,8 @@ protected:
     static bool IsShown(std::string_view widget) { return ui::FindWidget(widget).has_value(); }
     static std::string TextOf(std::string_view widget);
     static Vec2 PixelOf(std::string_view widget);
-    // No widget overflows or leaves the screen, and no two buttons overlap.
+    // No widget overflows or leaves the screen, no two buttons overlap, and no pointer lies over a
+    // control.
     static void ExpectTidyLayout();
 
     // Stands in the plot, looking at the ground ahead.

@@ -1,6 +1,7 @@
 #include "engine/render/CameraBrain.h"
 
 #include "engine/core/Noise.h"
+#include "engine/physics/Physics.h"
 
 void CameraBrain::LateUpdate() {
     VirtualCamera* source = VirtualCamera::Latest();
@@ -20,7 +21,11 @@ void CameraBrain::LateUpdate() {
 
 void CameraBrain::BeginBlend(VirtualCamera& next) {
     _from = {Owner().Position(), Owner().Rotation(), _camera.FieldOfView};
-    _blendSeconds = _source ? std::max(_source->BlendSeconds, next.BlendSeconds) : 0;
+    // A view behind something solid is cut to: on the way the camera would show its inside.
+    const Vec3 way = next.Owner().Position() - _from.Position;
+    const bool isInTheWay =
+        Physics::Raycast(_from.Position, way, glm::length(way), Layers::Solid).has_value();
+    _blendSeconds = _source && !isInTheWay ? std::max(_source->BlendSeconds, next.BlendSeconds) : 0;
     _sinceChange = 0;
     _source = next;
 }

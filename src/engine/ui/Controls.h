@@ -30,6 +30,9 @@ class TouchArea final : public Node {
 public:
     TouchArea() { CatchesTouches = true; }
 
+    // The part of it that is drawn and aimed at; none for a pad that takes the whole screen.
+    Ref<Node> Face;
+
     Event<const Touch&> OnDown;
     Event<const Touch&> OnDrag;
     Event<const Touch&> OnUp;

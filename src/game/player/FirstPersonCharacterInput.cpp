@@ -10,8 +10,6 @@ namespace raised = events::FirstPersonCharacterInput;
 
 namespace {
 
-// A stick at its rim is a hair short of 1 as often as not.
-constexpr float MinMovementMagnitude = 1 - 1e-3f;
 constexpr float RestingDeflection = 0.1f;
 constexpr float BushSpeedCoefficient = 0.4f;
 constexpr float JumpHoldTime = 0.1f;
@@ -44,12 +42,10 @@ void FirstPersonCharacterInput::MobileInput(Vec2 input) {
         Rest();
         return;
     }
-    if (SquaredLength(input) >= MinMovementMagnitude) {
-        raised::OnMovement.Raise(TutorialActionsTypes::Move);
-    }
     if (std::abs(input.x) < RestingDeflection && std::abs(input.y) < RestingDeflection) {
         Rest();
     } else {
+        raised::OnMovement.Raise(TutorialActionsTypes::Move);
         Walk(glm::length(input));
     }
     _character->MovementDirection =

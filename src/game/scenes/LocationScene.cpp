@@ -203,8 +203,10 @@ private:
     }
 
     void AddTutorial() {
-        _pointers = dynamic_cast<ui::Canvas*>(
-            &PointerCanvas::Build(_scene, _player->Owner(), *_controller).Owner());
+        _pointers =
+            dynamic_cast<ui::Canvas*>(&PointerCanvas::Build(_scene, _player->Owner(), *_controller,
+                                                            {_controls, _hud, _counters})
+                                           .Owner());
         TutorialWindows::BuildAll(_lessons);
         Tutorial::Build(_scene, *_interaction,
                         [](std::string_view spot) { return YardPlan::Find(spot).At; });

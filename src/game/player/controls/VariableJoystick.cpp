@@ -23,6 +23,7 @@ VariableJoystick& VariableJoystick::BuildStick(ui::Node& parent, std::string nam
     const Vec2 size{250};
     auto& area = parent.Put<ui::TouchArea>(std::move(name), ui::Span({0, 0}, {0.36f, 0.55f}));
     auto& home = area.Put("", ui::At(ui::Anchor::BottomLeft, {100, 90}, size));
+    area.Face = home;
     auto& ring = home.Put<ui::Panel>("", ui::Centered(size),
                                      ui::PanelStyle{.Face = Theme::Brown.WithAlpha(0.3f),
                                                     .Radius = Theme::Round,

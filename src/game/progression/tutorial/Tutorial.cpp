@@ -178,7 +178,7 @@ void Tutorial::OnEnable() {
     Listen(events::InitUI::OnReadyToTransiteScene, [] { ClearInstance(); });
     Listen(events::SaveSystem::OnFinishLoading, &Tutorial::OnFinishLoading);
     Listen(events::FirstPersonCharacterLookInput::OnRotate, &Tutorial::CheckAction);
-    Listen(events::FirstPersonCharacterInput::OnMovement, &Tutorial::CheckAction);
+    Listen(events::FirstPersonCharacterInput::OnMovement, &Tutorial::OnMovement);
     Listen(events::TutorialTrigger::OnTutorialCollision, &Tutorial::OnTutorialCollision);
     Listen(events::LessonWindow::OnHideLessonWindow, [this] {
         if (_isActive && State().State == TutorialStates::FinishTutorial) {
@@ -222,6 +222,8 @@ void Tutorial::Initialize(SaveData& data) {
     data.Tutorial.CurrentState = ResumedState(data.Tutorial.CurrentState);
     _currentIndex = static_cast<int>(data.Tutorial.CurrentState);
     _digCounter = 0;
+    _walked = 0;
+    _lastWalkPoint.reset();
     RestoreTreasure(data.Tutorial.CurrentState);
     events::Tutorial::OnStartTutorial.Raise(
         {.State = State().State, .InteractionTypes = State().InteractionTypes});
@@ -269,6 +271,23 @@ void Tutorial::ShowState(int index) {
                 return;
             }
         }
+    }
+}
+
+// Walking counts by the way it covers, the glide after each push included, so a few short pushes
+// of the stick do as well as one long one, and flicks that go nowhere are no steps.
+void Tutorial::OnMovement(TutorialActionsTypes action) {
+    const PlayerManager* player = PlayerManager::Instance();
+    if (!_isActive || action != State().WaitingAction || !player) {
+        return;
+    }
+    const Vec3 at = player->Owner().Position();
+    if (_lastWalkPoint) {
+        _walked += glm::length(Flat(at - *_lastWalkPoint));
+    }
+    _lastWalkPoint = at;
+    if (_walked >= Tuning().MovementDistance) {
+        CheckAction(action);
     }
 }
 

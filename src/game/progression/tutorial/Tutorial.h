@@ -44,6 +44,7 @@ private:
     void Complete();
     void SwitchOffTutorialObjects();
     void OnDig(Vec3 hitPoint);
+    void OnMovement(TutorialActionsTypes action);
     void PlaceTreasure(Vec3 position);
     void FreeTreasure();
     // A load forgets where the find lay and whether it was free.
@@ -79,6 +80,9 @@ private:
 
     int _currentIndex = 0;
     int _digCounter = 0;
+    // The way walked during the step that teaches walking, and where the player last walked.
+    float _walked = 0;
+    std::optional<Vec3> _lastWalkPoint;
     bool _isTreasurePlaced = false;
     bool _isActive = false;
     bool _isFingerMoving = false;

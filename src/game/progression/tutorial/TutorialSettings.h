@@ -98,6 +98,8 @@ struct TutorialSettingsSO {
     float TreasureDepth = 0.4f;
     // Where the where-to-dig cross lies, as the scene names it.
     std::string DigZone;
+    // How far the player walks, in metres, to learn walking. Short pushes of the stick add up.
+    float MovementDistance = 1.5f;
     // Where the sparks that mark the stall rise, from its spot.
     Vec3 SellingStationArrowsOffset{0, 0.1f, -2.2f};
     // The places that steps point at.
@@ -106,5 +108,5 @@ struct TutorialSettingsSO {
     const TutorialStateSetting& Step(TutorialStates state) const;
     void AfterRead(const class JsonIn& in) const;
 };
-FIELDS(TutorialSettingsSO, States, Triggers, TreasureItem, TreasureDepth, DigZone,
+FIELDS(TutorialSettingsSO, States, Triggers, TreasureItem, TreasureDepth, DigZone, MovementDistance,
        SellingStationArrowsOffset, Pointers);

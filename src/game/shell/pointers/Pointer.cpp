@@ -24,8 +24,9 @@ const PointerSettingsSO& Tuning() {
     return Assets::Settings<PointerSettingsSO>();
 }
 
-float ArrowAngle(float base, float span, float value, float size) {
-    return base + span * Clamp01((value + size / 2) / size);
+// The arrow turns through `span` degrees from `base` as `value` crosses the frame's side.
+float ArrowAngle(float base, float span, float value, float from, float size) {
+    return base + span * Clamp01((value - from) / size);
 }
 
 // The camera that draws the world to the screen.
@@ -110,7 +111,6 @@ void Pointer::Initialize(PointerTypes type, Object& target, Object& player) {
     _lastMagnitude = -1;
     _lastText.clear();
     _pointerDistanceText->SetText("");
-    Follow();
     Tween::Fade(*this, *_pointerGroup, 1, FadeTime);
 }
 
@@ -120,22 +120,16 @@ void Pointer::ClearTarget() {
     Tween::Fade(*this, *_pointerGroup, 0, FadeTime);
 }
 
-void Pointer::LateUpdate() {
-    if (_hasTarget) {
-        Follow();
-    }
-}
-
-void Pointer::Follow() {
+void Pointer::Follow(const ui::Rect& frame) {
     const Camera* camera = MainCamera();
-    if (!_target || !_player || !camera) {
+    if (!_hasTarget || !_target || !_player || !camera) {
         return;
     }
     const ui::Screen& screen = ui::Screen::Get();
     const Vec2 pixels(screen.Pixels());
     const Vec3 target = _target->Position();
     const Vec4 clip = camera->ViewProjection(pixels.x / pixels.y) * Vec4(target, 1);
-    const Placement placement = Place(clip, screen.Size(), IconSize / 2 + ArrowReach);
+    const Placement placement = Place(clip, screen.Size(), frame, IconSize / 2 + ArrowReach);
     _pointerIcon->SetOffset(placement.Position);
     _pointerRotate->SetActive(placement.ArrowAngle.has_value());
     _pointerRotate->SetLocalEuler({0, 0, placement.ArrowAngle.value_or(0)});
@@ -156,7 +150,7 @@ void Pointer::Follow() {
     }
 }
 
-Pointer::Placement Pointer::Place(Vec4 clip, Vec2 screen, float iconWidth) {
+Pointer::Placement Pointer::Place(Vec4 clip, Vec2 screen, const ui::Rect& frame, float iconWidth) {
     // Behind the camera the projection turns over, so the way to the place is the other way.
     const bool isBehind = clip.w <= 0.0001f;
     Vec2 ndc = Vec2(clip) / std::max(std::abs(clip.w), 0.0001f);
@@ -165,28 +159,37 @@ Pointer::Placement Pointer::Place(Vec4 clip, Vec2 screen, float iconWidth) {
         const float reach = std::max(std::abs(ndc.x), std::abs(ndc.y));
         ndc = reach > 0.0001f ? ndc / reach : Vec2(0, -1);
     }
-    Placement placement{.Position = ndc * screen / 2.0f};
-    Vec2& at = placement.Position;
+    Placement placement;
+    Vec2 at = (ndc + 1.0f) * screen / 2.0f;
     const float w = iconWidth;
-    const float width = screen.x;
-    const float height = screen.y;
-    // At the bottom the distance below the icon must stay on the screen too.
-    if (at.y < 1.1f * w + TextBelowIcon - height / 2) {
-        at.y = 1.1f * w + TextBelowIcon - height / 2;
-        placement.ArrowAngle = ArrowAngle(150, 60, at.x, width);
+    // Where the icon's centre may stand so that the icon and its arrow stay in the frame; at the
+    // bottom the distance written below it does too.
+    ui::Rect inside{frame.Min + Vec2(1.2f * w, 1.1f * w + TextBelowIcon),
+                    frame.Max - Vec2(1.2f * w, 1.5f * w)};
+    // A frame too small for the icon holds it in its middle.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (inside.Min[axis] > inside.Max[axis]) {
+            inside.Min[axis] = inside.Max[axis] = frame.Center()[axis];
+        }
     }
-    if (at.y > height / 2 - 1.5f * w) {
-        at.y = height / 2 - 1.5f * w;
-        placement.ArrowAngle = ArrowAngle(390, -60, at.x, width);
+    const Vec2 size = frame.Size();
+    if (at.y < inside.Min.y) {
+        at.y = inside.Min.y;
+        placement.ArrowAngle = ArrowAngle(150, 60, at.x, frame.Min.x, size.x);
     }
-    if (at.x < 1.2f * w - width / 2) {
-        at.x = 1.2f * w - width / 2;
-        placement.ArrowAngle = ArrowAngle(60, 60, at.y, height);
+    if (at.y > inside.Max.y) {
+        at.y = inside.Max.y;
+        placement.ArrowAngle = ArrowAngle(390, -60, at.x, frame.Min.x, size.x);
     }
-    if (at.x > width / 2 - 1.2f * w) {
-        at.x = width / 2 - 1.2f * w;
-        placement.ArrowAngle = ArrowAngle(240, 60, at.y, height);
+    if (at.x < inside.Min.x) {
+        at.x = inside.Min.x;
+        placement.ArrowAngle = ArrowAngle(60, 60, at.y, frame.Min.y, size.y);
     }
+    if (at.x > inside.Max.x) {
+        at.x = inside.Max.x;
+        placement.ArrowAngle = ArrowAngle(240, 60, at.y, frame.Min.y, size.y);
+    }
+    placement.Position = at - screen / 2.0f;
     return placement;
 }
 

@@ -17,22 +17,23 @@ public:
 
     void Initialize(PointerTypes type, Object& target, Object& player);
     void ClearTarget();
+    // Puts the icon over its place, or at the edge of `frame`, the part of the screen that the
+    // controls leave free.
+    void Follow(const ui::Rect& frame);
 
     // Where the icon stands on a screen of `screen` units for a place at `clip` (clip space), about
-    // the screen's centre, and the arrow's angle when it had to be kept at an edge.
+    // the screen's centre, and the arrow's angle when it had to be kept at an edge of `frame`.
     struct Placement {
         Vec2 Position{0};
         std::optional<float> ArrowAngle;
     };
-    static Placement Place(Vec4 clip, Vec2 screen, float iconWidth);
+    static Placement Place(Vec4 clip, Vec2 screen, const ui::Rect& frame, float iconWidth);
     // What the distance text says for an offset from the player.
     static std::string DistanceText(Vec3 offset, const PointerSettingsSO& settings);
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
-    void Follow();
 
     Ref<ui::Group> _pointerGroup;
     Ref<ui::Node> _pointerIcon;

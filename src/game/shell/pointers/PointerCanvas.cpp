@@ -1,6 +1,8 @@
 #include "game/shell/pointers/PointerCanvas.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/ui/FreeFrame.h"
+#include "engine/ui/Screen.h"
 #include "game/events/Foundation.h"
 #include "game/events/Places.h"
 #include "game/events/Progression.h"
@@ -12,8 +14,15 @@
 #include "game/foundation/SaveSystem.h"
 #include "game/widgets/Theme.h"
 
-PointerCanvas& PointerCanvas::Build(Object& scene, Object& player,
-                                    const GameController& controller) {
+namespace {
+
+// How far a pointer keeps from a control, beyond its own arrow.
+constexpr float ControlMargin = 12;
+
+}  // namespace
+
+PointerCanvas& PointerCanvas::Build(Object& scene, Object& player, const GameController& controller,
+                                    std::vector<Ref<ui::Node>> controls) {
     auto& canvas = scene.Add<ui::Canvas>(CanvasOrder::Pointers);
     canvas.Name = "PointerCanvas";
     canvas.SetTakesInput(false);
@@ -21,7 +30,29 @@ PointerCanvas& PointerCanvas::Build(Object& scene, Object& player,
     pointers._canvas = canvas;
     pointers._playerTransform = player;
     pointers._controller = &controller;
+    pointers._controls = std::move(controls);
     return pointers;
+}
+
+// After the frame's other updates, so that each pointer follows where this tick has put things.
+void PointerCanvas::LateUpdate() {
+    if (_pointers.empty()) {
+        return;
+    }
+    const ui::Rect frame = FreeFrame();
+    for (const Ref<Pointer>& pointer : _pointers) {
+        pointer->Follow(frame);
+    }
+}
+
+ui::Rect PointerCanvas::FreeFrame() const {
+    std::vector<ui::Rect> areas;
+    for (const Ref<ui::Node>& controls : _controls) {
+        if (controls) {
+            std::ranges::copy(ui::ControlAreas(*controls), std::back_inserter(areas));
+        }
+    }
+    return ui::FreeFrame({Vec2(0), ui::Screen::Get().Size()}, areas, ControlMargin);
 }
 
 void PointerCanvas::SetTarget(PointerTypes type, Object* target) {
@@ -37,6 +68,7 @@ void PointerCanvas::SetTarget(PointerTypes type, Object* target) {
         pointer = Pointer::Build(*_canvas);
     }
     pointer->Initialize(type, *target, *_playerTransform);
+    pointer->Follow(FreeFrame());
     _pointers.push_back(pointer);
 }
 

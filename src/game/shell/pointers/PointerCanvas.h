@@ -9,7 +9,9 @@ struct SaveData;
 // Decides which pointers lead where, at most one of each kind, from what happens in the game.
 class PointerCanvas final : public Component {
 public:
-    static PointerCanvas& Build(Object& scene, Object& player, const GameController& controller);
+    // `controls` hold the controls of play, which a pointer must never cover.
+    static PointerCanvas& Build(Object& scene, Object& player, const GameController& controller,
+                                std::vector<Ref<ui::Node>> controls);
 
     void SetTarget(PointerTypes type, Object* target);
     void ClearTarget(PointerTypes type);
@@ -18,6 +20,9 @@ public:
 
 private:
     void OnEnable() override;
+    void LateUpdate() override;
+    // The part of the screen that the controls leave free.
+    ui::Rect FreeFrame() const;
     void PointToRadarGiftBox();
     void ListenToStamina();
     void ListenToFinds();
@@ -27,6 +32,7 @@ private:
 
     Ref<ui::Canvas> _canvas;
     Ref<Object> _playerTransform;
+    std::vector<Ref<ui::Node>> _controls;
     const GameController* _controller = nullptr;
     std::vector<Ref<Pointer>> _pointers;
     std::vector<Ref<Pointer>> _idle;

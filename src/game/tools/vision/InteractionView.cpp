@@ -64,6 +64,7 @@ InteractionView& InteractionView::Build(ui::Node& controls, Joystick& lookPad) {
     auto& button = controls.Put<ui::TouchArea>(
         "InteractionView", ui::At(ui::Anchor::BottomRight, {-60, 50}, Vec2(260)));
     auto& face = button.Put("", ui::Fill());
+    button.Face = face;
     auto& view = button.Attach<InteractionView>();
     view._button = button;
     view._popScaleTransform = face;
