@@ -144,8 +144,7 @@ private:
             PlayerManager::Build(_scene, AddSpot("PlayerStart"), ControlUI::Build(_controls, _hud));
         SurfaceHandler::Build(_player->Owner(), _name);
         OutlinesHandler::Build(_player->Owner());
-        _interaction =
-            InteractionHandler::Build(Eye(), _controls, _player->Controller().RotateJoystick());
+        InteractionHandler::Build(Eye(), _controls, _player->Controller().RotateJoystick());
     }
 
     void AddDigging() {
@@ -203,13 +202,11 @@ private:
     }
 
     void AddTutorial() {
-        _pointers =
-            dynamic_cast<ui::Canvas*>(&PointerCanvas::Build(_scene, _player->Owner(), *_controller,
-                                                            {_controls, _hud, _counters})
-                                           .Owner());
+        _pointers = &PointerCanvas::Build(_scene, _player->Owner(), *_controller,
+                                          {_controls, _hud, _counters})
+                         .Canvas();
         TutorialWindows::BuildAll(_lessons);
-        Tutorial::Build(_scene, *_interaction,
-                        [](std::string_view spot) { return YardPlan::Find(spot).At; });
+        Tutorial::Build(_scene, [](std::string_view spot) { return YardPlan::Find(spot).At; });
     }
 
     // The menu takes every canvas of play off the screen while it is open.
@@ -242,7 +239,6 @@ private:
     Ref<Ground> _ground;
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
-    Ref<InteractionHandler> _interaction;
     Ref<ShopStation> _shop;
 };
 

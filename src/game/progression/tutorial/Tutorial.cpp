@@ -23,7 +23,6 @@
 #include "game/progression/tutorial/TutorialTouchWindow.h"
 #include "game/progression/tutorial/TutorialTrigger.h"
 #include "game/services/purchases/IAP.h"
-#include "game/tools/vision/InteractionHandler.h"
 #include "game/treasure/Collectable.h"
 #include "game/widgets/Pieces.h"
 
@@ -112,11 +111,9 @@ void TutorialSettingsSO::AfterRead(const JsonIn& in) const {
                "the last step must wait for the lesson window's button");
 }
 
-Tutorial& Tutorial::Build(Object& scene, InteractionHandler& interactionHandler,
-                          const SpotFinder& findSpot) {
+Tutorial& Tutorial::Build(Object& scene, const SpotFinder& findSpot) {
     Object& object = scene.AddChild("Tutorial");
     auto& tutorial = object.Attach<Tutorial>();
-    tutorial._interactionHandler = interactionHandler;
     const TutorialSettingsSO& settings = Tuning();
 
     Object& places = object.AddChild("Places");
@@ -337,9 +334,6 @@ void Tutorial::FinishState() {
     SaveSystem::Data().Tutorial.CurrentState = State().State;
     if (finished == TutorialStates::ControlMovement || finished == TutorialStates::CollectItem) {
         SaveSystem::Save(false);
-    }
-    if (finished == TutorialStates::DigItem && _interactionHandler) {
-        _interactionHandler->SetInteractionType(InteractionTypes::Empty);
     }
 }
 

@@ -10,7 +10,6 @@
 #include "game/progression/tutorial/TutorialSettings.h"
 
 class Collectable;
-class InteractionHandler;
 class LessonWindow;
 class TutorialTaskPanel;
 class TutorialTouchWindow;
@@ -24,8 +23,7 @@ public:
     // Where a spot of the yard lies.
     using SpotFinder = std::function<Vec3(std::string_view spot)>;
 
-    static Tutorial& Build(Object& scene, InteractionHandler& interactionHandler,
-                           const SpotFinder& findSpot);
+    static Tutorial& Build(Object& scene, const SpotFinder& findSpot);
 
     bool IsActive() const override { return _isActive; }
     const TutorialStateSetting& State() const;
@@ -60,7 +58,6 @@ private:
     void FaceSellingStation();
     Object* PointerOf(const TutorialStateSetting& step) const;
 
-    Ref<InteractionHandler> _interactionHandler;
     Ref<ui::Canvas> _canvas;
     Ref<TutorialTouchWindow> _touchWindow;
     Ref<LessonWindow> _lessonWindow;

@@ -29,7 +29,7 @@ PointerCanvas& PointerCanvas::Build(Object& scene, Object& player, const GameCon
     auto& pointers = canvas.Attach<PointerCanvas>();
     pointers._canvas = canvas;
     pointers._playerTransform = player;
-    pointers._controller = &controller;
+    pointers._controller = controller;
     pointers._controls = std::move(controls);
     return pointers;
 }

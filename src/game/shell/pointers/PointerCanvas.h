@@ -17,6 +17,7 @@ public:
     void ClearTarget(PointerTypes type);
     // The live one of that kind, or null.
     Pointer* Find(PointerTypes type) const;
+    ui::Canvas& Canvas() const { return *_canvas; }
 
 private:
     void OnEnable() override;
@@ -33,7 +34,7 @@ private:
     Ref<ui::Canvas> _canvas;
     Ref<Object> _playerTransform;
     std::vector<Ref<ui::Node>> _controls;
-    const GameController* _controller = nullptr;
+    Ref<const GameController> _controller;
     std::vector<Ref<Pointer>> _pointers;
     std::vector<Ref<Pointer>> _idle;
     std::vector<std::pair<PointerTypes, Ref<Object>>> _waitingForDoor;

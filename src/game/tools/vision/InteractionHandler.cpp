@@ -67,6 +67,12 @@ void InteractionHandler::ListenToTutorial() {
     Listen(events::Tutorial::OnUpdateTutorialState,
            [this](const TutorialStep& step) { _tutorialAllowedTypes = step.InteractionTypes; });
     Listen(events::Tutorial::OnFinishTutorial, [this] { _tutorialAllowedTypes.reset(); });
+    // The find that the digging freed is taken in the next step, by a tap that has to start afresh.
+    Listen(events::Tutorial::OnFinishTutorialStep, [this](TutorialStates finished) {
+        if (finished == TutorialStates::DigItem) {
+            SetInteractionType(InteractionTypes::Empty);
+        }
+    });
 }
 
 bool InteractionHandler::IsAllowed(InteractionTypes type) const {
