@@ -114,57 +114,73 @@ void TutorialSettingsSO::AfterRead(const JsonIn& in) const {
 Tutorial& Tutorial::Build(Object& scene, const SpotFinder& findSpot) {
     Object& object = scene.AddChild("Tutorial");
     auto& tutorial = object.Attach<Tutorial>();
-    const TutorialSettingsSO& settings = Tuning();
-
     Object& places = object.AddChild("Places");
+    tutorial.BuildZones(places, findSpot);
+    tutorial.BuildTreasure(places, findSpot(Tuning().DigZone));
+    tutorial.BuildStallBeacon(places, findSpot("SellingStation"));
+    tutorial.BuildCanvas(object);
+    return tutorial;
+}
+
+// The places that a step waits for the player to reach, and those that its pointer leads to.
+void Tutorial::BuildZones(Object& places, const SpotFinder& findSpot) {
+    const TutorialSettingsSO& settings = Tuning();
     for (const TutorialTriggerSetting& zone : settings.Triggers) {
         TutorialTrigger& trigger = TutorialTrigger::Build(
             places, zone.State, findSpot(zone.Spot) + zone.Offset, zone.Size);
-        tutorial._triggers.emplace_back(trigger);
-        tutorial._tutorialObjects.emplace_back(trigger.Owner());
+        _triggers.emplace_back(trigger);
+        _tutorialObjects.emplace_back(trigger.Owner());
     }
     for (const TutorialPointerSetting& pointer : settings.Pointers) {
         Object& target = places.AddChild("Pointer" + pointer.Spot,
                                          findSpot(pointer.Spot) + Vec3(0, pointer.Height, 0));
-        tutorial._pointers.emplace_back(pointer.Spot, target);
+        _pointers.emplace_back(pointer.Spot, target);
     }
-    const Vec3 digZone = findSpot(settings.DigZone);
+}
+
+// The find buried under the dig spot, and the cross painted on the turf above it.
+void Tutorial::BuildTreasure(Object& places, Vec3 digZone) {
+    const TutorialSettingsSO& settings = Tuning();
     const CollectableSO* item =
         Assets::Settings<CollectablesList>().GetCollectableByKey(settings.TreasureItem);
     Ensure(item != nullptr, "the tutorial's find is in the list of finds");
     Collectable& treasure = Collectable::Create(places, *item);
     treasure.Owner().SetPosition(digZone - Vec3(0, 2 * settings.TreasureDepth, 0));
-    tutorial._tutorialItem = treasure;
-    tutorial._tutorialObjects.emplace_back(treasure.Owner());
-    tutorial._treasurePointer = treasure.Owner().AddChild("Pointer", {0, 0.5f, 0});
-    tutorial._pointers.emplace_back(TreasurePointer, *tutorial._treasurePointer);
+    _tutorialItem = treasure;
+    _tutorialObjects.emplace_back(treasure.Owner());
+    _treasurePointer = treasure.Owner().AddChild("Pointer", {0, 0.5f, 0});
+    _pointers.emplace_back(TreasurePointer, *_treasurePointer);
     Object& cross = places.AddChild("DigCross", digZone + Vec3(0, 0.02f, 0));
     cross.Attach<MeshRenderer>(Model::Named("tutorial_dig_cross"));
     cross.SetActive(false);
-    tutorial._digCross = cross;
-    const Vec3 stall = findSpot("SellingStation");
-    tutorial._sellingStationPoint = places.AddChild("SellingStationPoint", stall);
+    _digCross = cross;
+}
+
+// The sparks that rise over the stall while the player is led to it.
+void Tutorial::BuildStallBeacon(Object& places, Vec3 stall) {
+    _sellingStationPoint = places.AddChild("SellingStationPoint", stall);
     Object& arrows =
-        places.AddChild("SellingStationArrows", stall + settings.SellingStationArrowsOffset);
+        places.AddChild("SellingStationArrows", stall + Tuning().SellingStationArrowsOffset);
     // Its sparks rise.
     arrows.SetEuler({-90, 0, 0});
-    tutorial._sellingStationArrows = arrows.Attach<ParticleSystem>("tutorial_beacon");
+    _sellingStationArrows = arrows.Attach<ParticleSystem>("tutorial_beacon");
+}
 
+void Tutorial::BuildCanvas(Object& object) {
     auto& canvas = object.Add<ui::Canvas>(CanvasOrder::Tutorial);
     canvas.SetTakesInput(true);
-    tutorial._canvas = canvas;
-    tutorial._touchWindow = TutorialTouchWindow::Build(canvas);
-    tutorial._tutorialText = canvas.Put<ui::Text>(
+    _canvas = canvas;
+    _touchWindow = TutorialTouchWindow::Build(canvas);
+    _tutorialText = canvas.Put<ui::Text>(
         "Tutorial._tutorialText", ui::Centered({HintWidth, HintHeight}), Theme::Outlined.Sized(46));
-    tutorial._tutorialText->SetActive(false);
-    tutorial._tutorialFinger = canvas.Put("Tutorial._tutorialFinger", ui::Centered(Vec2(150)));
+    _tutorialText->SetActive(false);
+    _tutorialFinger = canvas.Put("Tutorial._tutorialFinger", ui::Centered(Vec2(150)));
     // The tip of the pointing finger stands at the node's centre.
-    Pieces::Pictogram(*tutorial._tutorialFinger, ui::Centered(Vec2(150), {28, -58}), Glyph::Hand,
+    Pieces::Pictogram(*_tutorialFinger, ui::Centered(Vec2(150), {28, -58}), Glyph::Hand,
                       Theme::Outlined.Tinted(Colors::White));
-    tutorial._tutorialFinger->SetActive(false);
-    tutorial._taskPanel = TutorialTaskPanel::Build(canvas);
-    tutorial._lessonWindow = LessonWindow::Build(canvas);
-    return tutorial;
+    _tutorialFinger->SetActive(false);
+    _taskPanel = TutorialTaskPanel::Build(canvas);
+    _lessonWindow = LessonWindow::Build(canvas);
 }
 
 const TutorialStateSetting& Tutorial::State() const {

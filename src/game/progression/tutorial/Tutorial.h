@@ -29,6 +29,11 @@ public:
     const TutorialStateSetting& State() const;
 
 private:
+    void BuildZones(Object& places, const SpotFinder& findSpot);
+    void BuildTreasure(Object& places, Vec3 digZone);
+    void BuildStallBeacon(Object& places, Vec3 stall);
+    void BuildCanvas(Object& object);
+
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
