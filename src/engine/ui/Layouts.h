@@ -12,6 +12,11 @@ public:
     Stack(Flow flow, float spacing, Vec2 gravity = Anchor::Center)
         : _flow(flow), _spacing(spacing), _gravity(gravity) {}
 
+    void SetFlow(Flow flow, float spacing) {
+        _flow = flow;
+        _spacing = spacing;
+    }
+
 private:
     void Arrange() override;
 
