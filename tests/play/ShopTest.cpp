@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Localization.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/services/purchases/IAP.h"
@@ -65,6 +66,8 @@ TEST_F(ShopTest, AShortageChargesNothingAndOpensTheBankOnThatCurrency) {
     _game->Wait(0.5);
     EXPECT_FALSE(Record().Shop.Shovels.IsOpen[1]);
     EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Money", 0), 0u);
+    // Its header says why it has opened.
+    EXPECT_EQ(TextOf("CurrencyShopUI._header"), Localize("Shop_NotEnough_Money"));
     // The glow helmet costs gems.
     _game->Tap("CurrencyShopUI._exitButton");
     _game->Wait(0.3);
@@ -73,6 +76,7 @@ TEST_F(ShopTest, AShortageChargesNothingAndOpensTheBankOnThatCurrency) {
     _game->Tap("ShopUpgradePanel._buyButton#1");
     _game->Wait(0.5);
     EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Gems", 0), 0u);
+    EXPECT_EQ(TextOf("CurrencyShopUI._header"), Localize("Shop_NotEnough_HardCurrency"));
     EXPECT_FALSE(Record().Shop.Hats.IsOpen[1]);
 
     // Already open, it only changes its tab.
@@ -151,6 +155,8 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     _game->Wait(5);
     _game->Tap("MoneyResourcePanel._extraMoneyButton");
     _game->Wait(0.5);
+    // Nothing was short: it is just the bank.
+    EXPECT_EQ(TextOf("CurrencyShopUI._header"), Localize("Shop_CurrencyHeader"));
     _game->Tap("ShopUpgradePanel._buyButton#0");
     _game->Wait(1.5);
     EXPECT_EQ(Record().Resources.Money(), 6000);

@@ -33,11 +33,13 @@ ChangeLocationUI& ChangeLocationUI::Build(ui::Canvas& canvas) {
     CounterDock::Build(frame, CountersCorner);
     window._header = frame.Put<ui::Text>("ChangeLocationUI._header", ui::Span({0, 1}, {1, 1}),
                                          Theme::Ink.Sized(66).Aligned(Align::Left));
-    window._header->Place(
-        {{0, 1}, {1, 1}, {(HeaderLeft - HeaderRight) / 2, -66}, {-(HeaderLeft + HeaderRight), 84}});
+    window._header->Place({{0, 1},
+                           {1, 1},
+                           {(HeaderLeft - HeaderRight) / 2, CountersCorner.y},
+                           {-(HeaderLeft + HeaderRight), CounterDock::Room.y}});
     window._categoryDescription = frame.Put<ui::Text>(
         "ChangeLocationUI._categoryDescription", ui::Span({0, 1}, {1, 1}), Theme::Ink.Sized(32));
-    window._categoryDescription->Place({{0, 1}, {1, 1}, {0, -160}, {-320, 76}});
+    window._categoryDescription->Place({{0, 1}, {1, 1}, {0, -150}, {-320, 80}});
     window._exitButton =
         Pieces::GlyphButton(frame, "ChangeLocationUI._exitButton",
                             ui::At(TopRight, {-28, -28}, Vec2(112)), Theme::Red, Glyph::Close);

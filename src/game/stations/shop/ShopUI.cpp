@@ -17,6 +17,8 @@ constexpr float TabHeight = 96;
 // The money and gems stand in the header, to the left of the title.
 constexpr Vec2 CountersCorner{24, -22};
 constexpr float HeaderLeft = CountersCorner.x + CounterDock::Room.x + 28;
+// Clear of the way out.
+constexpr float HeaderRight = 150;
 constexpr float TabsMargin = 36;
 // Above the cards: the header, the tabs and the line on the tab shown.
 constexpr float TopBand = 292;
@@ -43,9 +45,13 @@ void ShopUI::BuildWidgets(ui::Node& root, const std::string& prefix,
     auto& panel = window.Put<ui::Panel>("", ui::Fill({28, 22}), Theme::Card);
 
     CounterDock::Build(panel, CountersCorner);
-    _header =
-        panel.Put<ui::Text>(prefix + "._header", ui::At(TopLeft, {HeaderLeft, -22}, {440, 96}),
-                            Theme::Ink.Sized(60).Aligned(Align::Left), Localize(headerCode));
+    _headerCode = headerCode;
+    _header = panel.Put<ui::Text>(prefix + "._header",
+                                  ui::Placement{.AnchorMin = TopLeft,
+                                                .AnchorMax = TopRight,
+                                                .Position = {(HeaderLeft - HeaderRight) / 2, -22},
+                                                .Size = {-(HeaderLeft + HeaderRight), 96}},
+                                  Theme::Ink.Sized(60).Aligned(Align::Left), Localize(headerCode));
     _freeCouponPanel = panel.Put<ui::Panel>(prefix + "._freeCouponPanel",
                                             ui::At(TopRight, {-40, -232}, {190, 68}), Theme::Chip);
     Pieces::Pictogram(*_freeCouponPanel, ui::At(Left, {18, 3}, Vec2(40)), Glyph::Gift, Theme::Ink);
