@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/Layouts.h"
 #include "engine/ui/Screen.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
@@ -66,6 +67,19 @@ void CollectBoxes(const ui::Node& node, int layer, ui::Rect clip, std::vector<Bo
     for (const ui::Node* child : node.ShownChildren()) {
         CollectBoxes(*child, layer, node.Clips ? clip.Within(area) : clip, boxes);
     }
+}
+
+// Something in it that is drawn reaches past the area's ends on that axis.
+bool ReachesOut(const ui::Node& node, const ui::Rect& area, int axis) {
+    for (const ui::Node* child : node.ShownChildren()) {
+        const ui::Rect rect = child->ScreenRect();
+        const bool isOut = !rect.IsEmpty() && (rect.Min[axis] < area.Min[axis] - 0.5f ||
+                                               rect.Max[axis] > area.Max[axis] + 0.5f);
+        if (child->IsVisible() && (isOut || ReachesOut(*child, area, axis))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Each node in the order it is drawn.
@@ -180,6 +194,19 @@ void PlayTest::ExpectTidyLayout() {
         }
     }
     ExpectNoBoxOverAFrameOrTitle(widgets);
+    ExpectScrollBarsWhereListsGoOn(widgets);
+}
+
+// A list shows its bar exactly when something in it is cut off at its edge.
+void PlayTest::ExpectScrollBarsWhereListsGoOn(const std::vector<ui::Widget>& widgets) {
+    for (const ui::Widget& list : widgets) {
+        const auto* view = dynamic_cast<const ui::ScrollView*>(list.Source);
+        if (!view) {
+            continue;
+        }
+        const bool isCutOff = ReachesOut(view->Content(), list.Whole, view->IsRow() ? 0 : 1);
+        EXPECT_EQ(view->ShowsBar(), isCutOff) << list.Name;
+    }
 }
 
 // A box of a layer above a window, such as a counter of the HUD over a shop, lies wholly outside

@@ -31,11 +31,12 @@ protected:
     static bool IsShown(std::string_view widget) { return ui::FindWidget(widget).has_value(); }
     static std::string TextOf(std::string_view widget);
     static Vec2 PixelOf(std::string_view widget);
-    // No widget overflows or leaves the screen, no two buttons overlap, and no box lies over the
-    // frame or the title of another.
+    // No widget overflows or leaves the screen, no two buttons overlap, no box lies over the frame
+    // or the title of another, and a list that goes on past its edge shows its bar.
     static void ExpectTidyLayout();
 
     static void ExpectNoBoxOverAFrameOrTitle(const std::vector<ui::Widget>& widgets);
+    static void ExpectScrollBarsWhereListsGoOn(const std::vector<ui::Widget>& widgets);
     // Of the node or the nearest named one above it.
     static std::string WidgetNameOf(const ui::Node& node);
 

@@ -43,8 +43,9 @@ ChangeLocationUI& ChangeLocationUI::Build(ui::Canvas& canvas) {
     window._exitButton =
         Pieces::GlyphButton(frame, "ChangeLocationUI._exitButton",
                             ui::At(TopRight, {-28, -28}, Vec2(112)), Theme::Red, Glyph::Close);
-    auto& scroll = frame.Put<ui::ScrollView>("", {{0, 0}, {1, 1}, {0, -76}, {-60, -260}},
-                                             ui::Stack::Flow::Row);
+    auto& scroll =
+        Pieces::ScrollList(frame, "ChangeLocationUI._panelsParent",
+                           {{0, 0}, {1, 1}, {0, -76}, {-60, -260}}, ui::Stack::Flow::Row);
     auto& row =
         scroll.Content().Put<ui::Stack>("", ui::Fill(), ui::Stack::Flow::Row, CardSpacing, Left);
     for (const LocationSettingsSO& location : Assets::Settings<LocationsList>().Locations) {

@@ -41,7 +41,8 @@ SellProductsWindow& SellProductsWindow::Build(ui::Node& card) {
     auto& well = card.Put<ui::Panel>("", ui::Span(BottomLeft, TopRight),
                                      Theme::Flat(Lerp(Theme::Sand, Theme::Cream, 0.4f), 30));
     well.Place({BottomLeft, TopRight, {0, -10}, {-90, -360}});
-    window._panelsParent = well.Put<ui::ScrollView>("", ui::Fill(12), ui::Stack::Flow::Column);
+    window._panelsParent = Pieces::ScrollList(well, "SellProductsWindow._panelsParent",
+                                              ui::Fill(12), ui::Stack::Flow::Column);
     window._list = window._panelsParent->Content().Put<ui::Stack>("", ui::Fill(),
                                                                   ui::Stack::Flow::Column, 12, Top);
     window._nothingToSellText = well.Put<ui::Text>("SellProductsWindow._nothingToSellText",

@@ -90,12 +90,12 @@ void ShopUI::BuildWidgets(ui::Node& root, const std::string& prefix,
     }
     _categoryDescription = panel.Put<ui::Text>(
         prefix + "._categoryDescription", ui::At(Top, {0, -240}, {900, 46}), Theme::Ink.Sized(30));
-    _cards = panel.Put<ui::ScrollView>(prefix + "._cards",
-                                       ui::Placement{.AnchorMin = BottomLeft,
-                                                     .AnchorMax = TopRight,
-                                                     .Position = {0, (Margin - TopBand) / 2},
-                                                     .Size = {-2 * Margin, -(TopBand + Margin)}},
-                                       ui::Stack::Flow::Row);
+    _cards = Pieces::ScrollList(panel, prefix + "._cards",
+                                ui::Placement{.AnchorMin = BottomLeft,
+                                              .AnchorMax = TopRight,
+                                              .Position = {0, (Margin - TopBand) / 2},
+                                              .Size = {-2 * Margin, -(TopBand + Margin)}},
+                                ui::Stack::Flow::Row);
     _cards->Content().Put<ui::Node>("", ui::Fill());
     _inDevelopmentText =
         panel.Put<ui::Text>(prefix + "._inDevelopmentText", ui::Centered({900, 80}, {0, -120}),
