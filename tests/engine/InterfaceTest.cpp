@@ -99,6 +99,12 @@ TEST_F(InterfaceTest, DraggingAButtonInAListScrollsItAsFarAsItsEnd) {
     EXPECT_EQ(clicks.Times, 0);
     EXPECT_FLOAT_EQ(row.ShownChildren().back()->ScreenRect().Max.x, 250);
     EXPECT_EQ(ui::VisibleWidgets().size(), 3u);
+    // Fewer cells than it was scrolled for: what is left comes back into sight.
+    for (int i = 0; i < 3; ++i) {
+        row.ShownChildren().back()->Destroy();
+    }
+    Tick(2);
+    EXPECT_EQ(ui::VisibleWidgets().size(), 2u);
 }
 
 TEST_F(InterfaceTest, AListShowsItsBarOnlyWhenItGoesOnAndItsThumbFollowsTheScroll) {

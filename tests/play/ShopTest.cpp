@@ -87,6 +87,34 @@ TEST_F(ShopTest, AShortageChargesNothingAndOpensTheBankOnThatCurrency) {
     EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Money", 0), 0u);
 }
 
+TEST_F(ShopTest, ATabOpensAtItsFirstCardWhereverTheLastWasScrolledTo) {
+    Start(Wealthy);
+    EnterShop();
+    const std::string first = TextOf("ShopUpgradePanel._name#0");
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        _game->Touch(ui::Screen::Phase::Down, 1, {1100, 450});
+        for (const float x : {800, 500, 200}) {
+            _game->Tick();
+            _game->Touch(ui::Screen::Phase::Move, 1, {x, 450});
+        }
+        _game->Tick();
+        _game->Lift(1);
+        _game->Wait(1);
+    }
+    // Until the flick has died away.
+    _game->Wait(3);
+    EXPECT_NE(TextOf("ShopUpgradePanel._name#0"), first);
+    // The radar's one card, and the first shovel again.
+    _game->Tap("ShopUI._categoriesButtons#9");
+    _game->Wait(0.3);
+    const std::optional<ui::Widget> radar = ui::FindWidget("ShopUpgradePanel._name");
+    ASSERT_TRUE(radar.has_value());
+    EXPECT_EQ(radar->Area, radar->Whole);
+    _game->Tap("ShopUI._categoriesButtons#0");
+    _game->Wait(0.3);
+    EXPECT_EQ(TextOf("ShopUpgradePanel._name#0"), first);
+}
+
 TEST_F(ShopTest, TheGemsCounterComesUpOnAChangeAndStaysWhileInTheShop) {
     Start(Wealthy);
     const auto isUp = [] { return IsShown("HardCurrencyResourcePanel._amountText"); };

@@ -62,6 +62,8 @@ public:
     Node& Content() const { return _content; }
     // Carries a flick on; called every tick.
     void Glide();
+    // Back to the beginning of the content, as when new content comes in.
+    void ScrollToStart() { _content.SetOffset(_home); }
     // Some of the content lies beyond its edges.
     bool Overflows() const { return Hidden() > 0.5f; }
     bool ShowsBar() const { return _bar && Overflows(); }
@@ -69,6 +71,8 @@ public:
     bool IsRow() const { return _onwards.x != 0; }
 
 private:
+    // Content that has shrunk since it was scrolled comes back within reach.
+    void Arrange() override { ScrollBy(0); }
     void PaintOver(Painter& painter) const override;
     // How far the content reaches past its far edge when it is not scrolled.
     float Hidden() const;
