@@ -117,6 +117,70 @@ TEST_F(InterfaceTest, DraggingAButtonInAListScrollsItAsFarAsItsEnd) {
     EXPECT_EQ(clicks.Times, 0);
     EXPECT_FLOAT_EQ(row.ShownChildren().back()->ScreenRect().Max.x, 250);
     EXPECT_EQ(ui::VisibleWidgets().size(), 3u);
+    // Fewer cells than it was scrolled for: what is left comes back into sight.
+    for (int i = 0; i < 3; ++i) {
+        row.ShownChildren().back()->Destroy();
+    }
+    Tick(2);
+    EXPECT_EQ(ui::VisibleWidgets().size(), 2u);
+}
+
+TEST_F(InterfaceTest, AListShowsItsBarOnlyWhenItGoesOnAndItsThumbFollowsTheScroll) {
+    // Notes where the thumb of a bar is drawn, on the screen.
+    class ThumbFinder final : public ui::Painter {
+    public:
+        void Box(const ui::RoundedBox& box) override {
+            if (box.Top == Thumb) {
+                const Mat3& toScreen = Current().ToScreen;
+                Thumbs.push_back({Vec2(toScreen * Vec3(box.Area.Min, 1)),
+                                  Vec2(toScreen * Vec3(box.Area.Max, 1))});
+            }
+        }
+        void Text(const TextLayout&, const TextStyle&) override {}
+        void Picture(const ui::Sprite&, const ui::Rect&, Color) override {}
+
+        Color Thumb = Color::Hex(0xFF0000);
+        std::vector<ui::Rect> Thumbs;
+    };
+    const auto thumbOf = [&](const ui::Node& list) {
+        ui::Screen::Get().Arranged();
+        ThumbFinder painter;
+        painter.PaintTree(list);
+        return painter.Thumbs;
+    };
+    const ui::ScrollBarStyle bar{.Track = Colors::Black, .Thumb = Color::Hex(0xFF0000)};
+    for (const int cells : {1, 2, 4}) {
+        SCOPED_TRACE(cells);
+        auto& list = _canvas.Put<ui::ScrollView>("", ui::At(ui::Anchor::BottomLeft, {}, {100, 200}),
+                                                 ui::Stack::Flow::Column, bar);
+        auto& column = list.Content().Put<ui::Stack>("", ui::Fill(), ui::Stack::Flow::Column, 0,
+                                                     ui::Anchor::Top);
+        for (int i = 0; i < cells; ++i) {
+            AddButton(column, {});
+        }
+        Tick();
+        const std::vector<ui::Rect> before = thumbOf(list);
+        if (cells * 100 <= 200) {
+            EXPECT_THAT(before, testing::IsEmpty());
+        } else {
+            // Half of it is in sight, from the top: the thumb fills the top half of its track.
+            ASSERT_EQ(before.size(), 1u);
+            EXPECT_NEAR(before[0].Max.y, 194, 0.01f);
+            EXPECT_NEAR(before[0].Size().y, 94, 0.01f);
+            EXPECT_NEAR(before[0].Max.x, 94, 0.01f);
+            for (int drag = 0; drag < 2; ++drag) {
+                Touch(Phase::Down, 0, {50, 10});
+                Touch(Phase::Move, 0, {50, 190});
+                Touch(Phase::Up, 0, {50, 190});
+                Wait(2);
+            }
+            const std::vector<ui::Rect> after = thumbOf(list);
+            ASSERT_EQ(after.size(), 1u);
+            EXPECT_NEAR(after[0].Min.y, 6, 0.01f);
+        }
+        list.Destroy();
+        Tick();
+    }
 }
 
 TEST_F(InterfaceTest, TextWrapsThenShrinksThenOverflows) {

@@ -48,7 +48,11 @@ TEST_F(SellingTest, EachStackSellsForItsPriceAndLeavingSavesTheTakings) {
     EXPECT_FALSE(IsShown("SellProductsWindow._sellAllButton"));
     _game->Tap("SellProductObject._sellButton");
     _game->Wait(0.5);
-    EXPECT_EQ(TextOf("SellingUI._moneyText"), std::to_string(100 + 2 * boot + 3 * cup));
+    // The money stands in the stall's header while it is open.
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"),
+              fmt::format("{} $", 100 + 2 * boot + 3 * cup));
+    const ui::Rect counter = ui::FindWidget("MoneyResourcePanel._canvasGroup")->Area;
+    EXPECT_EQ(counter.Within(ui::FindWidget("SellingUI._card")->Area), counter);
     EXPECT_EQ(TextOf("SellProductsWindow._nothingToSellText"),
               Localize("Sell_NothingToSellAfterSell"));
 

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Localization.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/services/purchases/IAP.h"
@@ -65,6 +66,8 @@ TEST_F(ShopTest, AShortageChargesNothingAndOpensTheBankOnThatCurrency) {
     _game->Wait(0.5);
     EXPECT_FALSE(Record().Shop.Shovels.IsOpen[1]);
     EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Money", 0), 0u);
+    // Its header says why it has opened.
+    EXPECT_EQ(TextOf("CurrencyShopUI._header"), Localize("Shop_NotEnough_Money"));
     // The glow helmet costs gems.
     _game->Tap("CurrencyShopUI._exitButton");
     _game->Wait(0.3);
@@ -73,6 +76,7 @@ TEST_F(ShopTest, AShortageChargesNothingAndOpensTheBankOnThatCurrency) {
     _game->Tap("ShopUpgradePanel._buyButton#1");
     _game->Wait(0.5);
     EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Gems", 0), 0u);
+    EXPECT_EQ(TextOf("CurrencyShopUI._header"), Localize("Shop_NotEnough_HardCurrency"));
     EXPECT_FALSE(Record().Shop.Hats.IsOpen[1]);
 
     // Already open, it only changes its tab.
@@ -81,6 +85,34 @@ TEST_F(ShopTest, AShortageChargesNothingAndOpensTheBankOnThatCurrency) {
     _game->Wait(0.3);
     EXPECT_EQ(opened.Times, 0);
     EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Money", 0), 0u);
+}
+
+TEST_F(ShopTest, ATabOpensAtItsFirstCardWhereverTheLastWasScrolledTo) {
+    Start(Wealthy);
+    EnterShop();
+    const std::string first = TextOf("ShopUpgradePanel._name#0");
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        _game->Touch(ui::Screen::Phase::Down, 1, {1100, 450});
+        for (const float x : {800, 500, 200}) {
+            _game->Tick();
+            _game->Touch(ui::Screen::Phase::Move, 1, {x, 450});
+        }
+        _game->Tick();
+        _game->Lift(1);
+        _game->Wait(1);
+    }
+    // Until the flick has died away.
+    _game->Wait(3);
+    EXPECT_NE(TextOf("ShopUpgradePanel._name#0"), first);
+    // The radar's one card, and the first shovel again.
+    _game->Tap("ShopUI._categoriesButtons#9");
+    _game->Wait(0.3);
+    const std::optional<ui::Widget> radar = ui::FindWidget("ShopUpgradePanel._name");
+    ASSERT_TRUE(radar.has_value());
+    EXPECT_EQ(radar->Area, radar->Whole);
+    _game->Tap("ShopUI._categoriesButtons#0");
+    _game->Wait(0.3);
+    EXPECT_EQ(TextOf("ShopUpgradePanel._name#0"), first);
 }
 
 TEST_F(ShopTest, TheGemsCounterComesUpOnAChangeAndStaysWhileInTheShop) {
@@ -151,6 +183,8 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     _game->Wait(5);
     _game->Tap("MoneyResourcePanel._extraMoneyButton");
     _game->Wait(0.5);
+    // Nothing was short: it is just the bank.
+    EXPECT_EQ(TextOf("CurrencyShopUI._header"), Localize("Shop_CurrencyHeader"));
     _game->Tap("ShopUpgradePanel._buyButton#0");
     _game->Wait(1.5);
     EXPECT_EQ(Record().Resources.Money(), 6000);

@@ -1,7 +1,11 @@
 #include "support/PlayTest.h"
 
 #include <filesystem>
+#include <map>
 
+#include "engine/ui/Controls.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Screen.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/widgets/Theme.h"
@@ -10,7 +14,102 @@ namespace {
 
 constexpr const char* PastTheTutorial = R"("Tutorial": {"CurrentState": 14, "IsCompleted": true})";
 
+bool IsWithin(const ui::Node& inner, const ui::Node& outer) {
+    for (const ui::Node* node = &inner; node; node = node->ParentNode()) {
+        if (node == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A panel with an edge drawn round it: a window's frame, a card, a chip. A ring round a clear
+// face, as the tutorial lights a button with, covers nothing and is no box.
+struct Box {
+    const ui::Panel* Source = nullptr;
+    // What a scroll view leaves of it.
+    ui::Rect Area;
+    // Inside its edge, with the corners rounded.
+    ui::Rect Face;
+    float Radius = 0;
+    int Layer = 0;
+
+    bool HasWithinFace(const ui::Rect& rect) const {
+        const Vec2 core = glm::max(Face.Size() / 2.0f - Radius, 0.0f);
+        for (const Vec2& corner :
+             {rect.Min, rect.Max, Vec2(rect.Min.x, rect.Max.y), Vec2(rect.Max.x, rect.Min.y)}) {
+            const Vec2 fromCore = glm::max(glm::abs(corner - Face.Center()) - core, 0.0f);
+            if (glm::length(fromCore) > Radius + 0.5f) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+void CollectBoxes(const ui::Node& node, int layer, ui::Rect clip, std::vector<Box>& boxes) {
+    if (!node.IsVisible()) {
+        return;
+    }
+    const ui::Rect area = node.ScreenRect();
+    const auto* panel = dynamic_cast<const ui::Panel*>(&node);
+    if (panel && panel->Style.Border > 0 && panel->Style.Face.A > 0 && panel->Alpha() > 0 &&
+        !clip.Within(area).IsEmpty()) {
+        const float border = panel->Style.Border;
+        const ui::Rect face{area.Min + border, area.Max - border};
+        boxes.push_back({.Source = panel,
+                         .Area = clip.Within(area),
+                         .Face = face,
+                         .Radius = std::min(std::max(panel->Style.Radius - border, 0.0f),
+                                            std::min(face.Size().x, face.Size().y) / 2),
+                         .Layer = layer});
+    }
+    for (const ui::Node* child : node.ShownChildren()) {
+        CollectBoxes(*child, layer, node.Clips ? clip.Within(area) : clip, boxes);
+    }
+}
+
+// Something in it that is drawn reaches past the area's ends on that axis.
+bool ReachesOut(const ui::Node& node, const ui::Rect& area, int axis) {
+    for (const ui::Node* child : node.ShownChildren()) {
+        const ui::Rect rect = child->ScreenRect();
+        const bool isOut = !rect.IsEmpty() && (rect.Min[axis] < area.Min[axis] - 0.5f ||
+                                               rect.Max[axis] > area.Max[axis] + 0.5f);
+        if (child->IsVisible() && (isOut || ReachesOut(*child, area, axis))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Each node in the order it is drawn.
+void NumberInPaintOrder(const ui::Node& node, std::map<const ui::Node*, int>& order) {
+    order.emplace(&node, static_cast<int>(order.size()));
+    for (const ui::Node* child : node.ShownChildren()) {
+        NumberInPaintOrder(*child, order);
+    }
+}
+
 }  // namespace
+
+// A window that opens over others covers what lies below it, by design: what a finger at its
+// middle would land on is drawn after it, and is no part of it.
+class PlayTest::Cover {
+public:
+    Cover() {
+        for (const ui::Canvas* canvas : ui::Screen::Get().Arranged()) {
+            NumberInPaintOrder(*canvas, _order);
+        }
+    }
+
+    bool Hides(const ui::Node& node, const ui::Rect& area) const {
+        const ui::Node* top = ui::Screen::Get().NodeAt(area.Center());
+        return top && !IsWithin(*top, node) && _order.at(top) > _order.at(&node);
+    }
+
+private:
+    std::map<const ui::Node*, int> _order;
+};
 
 void PlayTest::Launch(const std::optional<std::string>& fields) {
     Stop();
@@ -114,6 +213,71 @@ void PlayTest::ExpectTidyLayout() {
             }
         }
     }
+    ExpectNoBoxOverAFrameOrTitle(widgets);
+    ExpectScrollBarsWhereListsGoOn(widgets);
+}
+
+// A list shows its bar exactly when something in it is cut off at its edge.
+void PlayTest::ExpectScrollBarsWhereListsGoOn(const std::vector<ui::Widget>& widgets) {
+    for (const ui::Widget& list : widgets) {
+        const auto* view = dynamic_cast<const ui::ScrollView*>(list.Source);
+        if (!view) {
+            continue;
+        }
+        const bool isCutOff = ReachesOut(view->Content(), list.Whole, view->IsRow() ? 0 : 1);
+        EXPECT_EQ(view->ShowsBar(), isCutOff) << list.Name;
+    }
+}
+
+// A box of a layer above a window, such as a counter of the HUD over a shop, lies wholly outside
+// each of the window's boxes or wholly on its face, and never over one of its words.
+void PlayTest::ExpectNoBoxOverAFrameOrTitle(const std::vector<ui::Widget>& widgets) {
+    const Cover cover;
+    std::vector<Box> boxes;
+    for (const ui::Canvas* canvas : ui::Screen::Get().Arranged()) {
+        CollectBoxes(*canvas, canvas->Order(), {Vec2(-Infinity), Vec2(Infinity)}, boxes);
+    }
+    std::erase_if(boxes, [&](const Box& box) { return cover.Hides(*box.Source, box.Area); });
+    // The stations' windows and the bank, which the counters stand over.
+    const auto isWindowLayer = [](int layer) {
+        return layer >= CanvasOrder::Station && layer < CanvasOrder::Counters;
+    };
+    const auto layerOf = [](const ui::Node& node) {
+        const ui::Node* root = &node;
+        while (root->ParentNode()) {
+            root = root->ParentNode();
+        }
+        return dynamic_cast<const ui::Canvas&>(*root).Order();
+    };
+    for (const Box& box : boxes) {
+        for (const Box& frame : boxes) {
+            if (!isWindowLayer(frame.Layer) || box.Layer <= frame.Layer ||
+                box.Area.Within(frame.Area).IsEmpty()) {
+                continue;
+            }
+            EXPECT_TRUE(frame.HasWithinFace(box.Area) || box.HasWithinFace(frame.Area))
+                << WidgetNameOf(*box.Source) << " lies over the edge of "
+                << WidgetNameOf(*frame.Source);
+        }
+        for (const ui::Widget& title : widgets) {
+            const int layer = layerOf(*title.Source);
+            if (!isWindowLayer(layer) || box.Layer <= layer || title.Text.empty() ||
+                title.Area.Within(box.Area).IsEmpty() || cover.Hides(*title.Source, title.Area)) {
+                continue;
+            }
+            EXPECT_TRUE(box.HasWithinFace(title.Area))
+                << WidgetNameOf(*box.Source) << " lies over " << title.Name;
+        }
+    }
+}
+
+std::string PlayTest::WidgetNameOf(const ui::Node& node) {
+    for (const ui::Node* named = &node; named; named = named->ParentNode()) {
+        if (!named->Name.empty()) {
+            return named->Name;
+        }
+    }
+    return "a box";
 }
 
 void PlayTest::FaceGround() {

@@ -11,6 +11,8 @@
 // The whole game under the driver. A test fails if the game logs an error or lacks a text.
 class PlayTest : public testing::Test {
 protected:
+    class Cover;
+
     // Starts the game and boots it, ending any earlier run as a power cut would. `fields` are
     // members of a record to begin with; without them a start keeps any saved record. The
     // player is past the tutorial unless the fields say otherwise.
@@ -29,9 +31,15 @@ protected:
     static bool IsShown(std::string_view widget) { return ui::FindWidget(widget).has_value(); }
     static std::string TextOf(std::string_view widget);
     static Vec2 PixelOf(std::string_view widget);
-    // No widget overflows or leaves the screen, no two buttons overlap, and no pointer lies over a
-    // control.
+    // No widget overflows or leaves the screen, no two buttons overlap, no box lies over the frame
+    // or the title of another, a list that goes on past its edge shows its bar, and no pointer lies
+    // over a control.
     static void ExpectTidyLayout();
+
+    static void ExpectNoBoxOverAFrameOrTitle(const std::vector<ui::Widget>& widgets);
+    static void ExpectScrollBarsWhereListsGoOn(const std::vector<ui::Widget>& widgets);
+    // Of the node or the nearest named one above it.
+    static std::string WidgetNameOf(const ui::Node& node);
 
     // Stands in the plot, looking at the ground ahead.
     void FaceGround();

@@ -1,5 +1,6 @@
 #include "engine/ui/Layouts.h"
 
+#include "engine/ui/Painter.h"
 #include "engine/ui/Screen.h"
 
 namespace ui {
@@ -34,10 +35,19 @@ void Grid::Arrange() {
     }
 }
 
-ScrollView::ScrollView(Stack::Flow flow)
-    : _content(Put("", Fill())), _onwards(flow == Stack::Flow::Row ? Vec2(-1, 0) : Vec2(0, 1)) {
+ScrollView::ScrollView(Stack::Flow flow, std::optional<ScrollBarStyle> bar)
+    : _content(Put("", Fill())),
+      _bar(bar),
+      _onwards(flow == Stack::Flow::Row ? Vec2(-1, 0) : Vec2(0, 1)) {
     CatchesTouches = true;
     Clips = true;
+    // The content keeps clear of the bar, along the bottom of a row or down the right of a column.
+    if (_bar) {
+        const float gutter = _bar->Width + 2 * _bar->Inset;
+        const Vec2 across = IsRow() ? Vec2(0, 1) : Vec2(-1, 0);
+        _home = across * gutter / 2.0f;
+        _content.Place({Anchor::BottomLeft, Anchor::TopRight, _home, -glm::abs(across) * gutter});
+    }
 }
 
 void ScrollView::OnFingerDown(const Touch& touch) {
@@ -72,10 +82,48 @@ float ScrollView::ContentLength() const {
     return length;
 }
 
+float ScrollView::Scrolled() const {
+    return glm::dot(_content.Offset() - _home, _onwards);
+}
+
+float ScrollView::Hidden() const {
+    return std::max(ContentLength() - std::abs(glm::dot(Size(), _onwards)), 0.0f);
+}
+
 void ScrollView::ScrollBy(float distance) {
-    const float hidden = std::max(ContentLength() - std::abs(glm::dot(Size(), _onwards)), 0.0f);
-    _content.SetOffset(_onwards *
-                       std::clamp(glm::dot(_content.Offset(), _onwards) + distance, 0.0f, hidden));
+    _content.SetOffset(_home + _onwards * std::clamp(Scrolled() + distance, 0.0f, Hidden()));
+}
+
+// Along the bottom of a row, down the right of a column; the thumb runs the way the content does.
+void ScrollView::PaintOver(Painter& painter) const {
+    if (!ShowsBar()) {
+        return;
+    }
+    const bool isRow = IsRow();
+    const int along = isRow ? 0 : 1;
+    const Vec2 half = Size() / 2.0f;
+    Rect track{-half + _bar->Inset, half - _bar->Inset};
+    if (isRow) {
+        track.Max.y = track.Min.y + _bar->Width;
+    } else {
+        track.Min.x = track.Max.x - _bar->Width;
+    }
+    const float shown = std::abs(glm::dot(Size(), _onwards));
+    const float whole = shown + Hidden();
+    const float length = track.Size()[along];
+    const float thumbLength = std::max(length * shown / whole, _bar->Width * 3);
+    const float travelled = Scrolled() / Hidden();
+    Rect thumb = track;
+    if (isRow) {
+        thumb.Min.x = track.Min.x + (length - thumbLength) * travelled;
+        thumb.Max.x = thumb.Min.x + thumbLength;
+    } else {
+        thumb.Max.y = track.Max.y - (length - thumbLength) * travelled;
+        thumb.Min.y = thumb.Max.y - thumbLength;
+    }
+    const float radius = _bar->Width / 2;
+    painter.Box({.Area = track, .Radius = radius, .Top = _bar->Track, .Bottom = _bar->Track});
+    painter.Box({.Area = thumb, .Radius = radius, .Top = _bar->Thumb, .Bottom = _bar->Thumb});
 }
 
 }  // namespace ui

@@ -118,6 +118,8 @@ protected:
     // Rows and grids place their children here.
     virtual void Arrange() {}
     virtual void Paint(Painter&) const {}
+    // Over what lies in it, and cut off at its edges as that is.
+    virtual void PaintOver(Painter&) const {}
     // These three hold for everything in the node as well.
     virtual float Opacity() const { return 1; }
     virtual bool AcceptsInput() const { return true; }

@@ -16,6 +16,7 @@ void Painter::PaintTree(const Node& node) {
         for (const Node* child : node.ShownChildren()) {
             PaintTree(*child);
         }
+        node.PaintOver(*this);
     }
     _state = outer;
 }

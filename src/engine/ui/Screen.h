@@ -44,6 +44,8 @@ public:
 
     // The visible canvases, back to front, with their rows and grids arranged.
     std::vector<Canvas*> Arranged() const;
+    // Every canvas, back to front, as it stands.
+    const std::vector<Canvas*>& Canvases() const { return _canvases; }
     // What a finger at that point would land on.
     Node* NodeAt(Vec2 point) const;
 

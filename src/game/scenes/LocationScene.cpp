@@ -185,8 +185,7 @@ private:
         _shop = ShopStation::Build(AddSpot("ToolShop"), ShopTypes::Tools, {4.3f, 3.2f, 2.6f},
                                    {0, 1.6f, 0.05f});
         CurrencyShopUI::Build(_scene.Add<ui::Canvas>(CanvasOrder::CurrencyShop));
-        MoneyResourcePanel::Build(_counters);
-        HardCurrencyResourcePanel::Build(_counters);
+        ResourceCounters::Build(_counters);
     }
 
     void AddHud() {

@@ -48,6 +48,11 @@ ui::Image& Pieces::Icon(ui::Node& parent, const ui::Placement& place, std::strin
     return parent.Put<ui::Image>("", place, &Model::Named(model));
 }
 
+ui::ScrollView& Pieces::ScrollList(ui::Node& parent, std::string name, const ui::Placement& place,
+                                   ui::Stack::Flow flow) {
+    return parent.Put<ui::ScrollView>(std::move(name), place, flow, Theme::ScrollBar);
+}
+
 ui::Panel& Pieces::Bar(ui::Node& parent, std::string fillerName, Color color) {
     parent.Put<ui::Panel>("", ui::Fill(),
                           ui::PanelStyle{.Face = Theme::Cream,

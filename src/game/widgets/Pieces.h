@@ -24,6 +24,10 @@ ui::Text& Pictogram(ui::Node& parent, const ui::Placement& place, const char* gl
                     const TextStyle& style = Theme::Outlined);
 ui::Image& Icon(ui::Node& parent, const ui::Placement& place, std::string_view model);
 
+// A list that a finger scrolls, with the bar that shows when it goes on.
+ui::ScrollView& ScrollList(ui::Node& parent, std::string name, const ui::Placement& place,
+                           ui::Stack::Flow flow);
+
 // A trough that fills the parent. Returns the part that fills up.
 ui::Panel& Bar(ui::Node& parent, std::string fillerName, Color color);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphics.h"
+#include "engine/ui/Layouts.h"
 #include "game/common/TreasureTypes.h"
 
 // The look of the interface, in one place.
@@ -37,6 +38,9 @@ inline const ui::PanelStyle Card{
 inline const ui::PanelStyle Chip{
     .Face = Cream, .Radius = Round, .Border = 5, .BorderColor = Brown, .Lip = 6};
 inline const ui::PanelStyle Invisible{.Face = Colors::Clear};
+// Shows that a list goes on past its edge.
+inline const ui::ScrollBarStyle ScrollBar{.Track = Brown.WithAlpha(0.14f),
+                                          .Thumb = Brown.WithAlpha(0.7f)};
 
 inline ui::PanelStyle Flat(Color color, float radius = Round) {
     return {.Face = color, .Radius = radius};

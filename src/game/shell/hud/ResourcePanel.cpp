@@ -13,6 +13,7 @@
 #include "game/foundation/Roles.h"
 #include "game/records/SaveData.h"
 #include "game/shell/ShellSettings.h"
+#include "game/widgets/CounterDock.h"
 #include "game/widgets/Pieces.h"
 
 namespace {
@@ -29,18 +30,22 @@ std::string Format(ResourceTypes type, float amount) {
 
 }  // namespace
 
-void ResourcePanel::BuildChip(ui::Node& hud, const std::string& name, const ui::Placement& place,
-                              std::string_view icon) {
+void ResourcePanel::BuildChip(ui::Node& counters, const std::string& name, std::string_view icon) {
     using namespace ui::Anchor;
-    auto& group = hud.Put<ui::Group>(name + "._canvasGroup", place);
+    auto& group =
+        counters.Put<ui::Group>(name + "._canvasGroup", ui::Centered(CounterDock::CounterSize));
     _canvasGroup = group;
-    group.Put<ui::Panel>("", ui::Fill(), Theme::Chip);
-    Pieces::Icon(group, ui::At(Left, {-22, 2}, Vec2(92)), icon);
-    _amountText =
-        group.Put<ui::Text>(name + "._amountText", ui::At(Right, {-18, 2}, {place.Size.x - 94, 56}),
-                            Theme::Ink.Sized(38));
+    constexpr Vec2 ChipSize{230, 76};
+    constexpr float ChipLeft = 22;
+    group.Put<ui::Panel>("", ui::At(Left, {ChipLeft, 0}, ChipSize), Theme::Chip);
+    Pieces::Icon(group, ui::At(Left, {0, 2}, Vec2(92)), icon);
+    constexpr Vec2 AmountSize{ChipSize.x - 94, 56};
+    _amountText = group.Put<ui::Text>(
+        name + "._amountText",
+        ui::At(Left, {ChipLeft + ChipSize.x - 18 - AmountSize.x, 2}, AmountSize),
+        Theme::Ink.Sized(38));
     _extraMoneyButton =
-        Pieces::GlyphButton(group, name + "._extraMoneyButton", ui::At(Right, {100, 0}, Vec2(96)),
+        Pieces::GlyphButton(group, name + "._extraMoneyButton", ui::At(Right, {0, 0}, Vec2(96)),
                             Theme::Green, Glyph::Plus);
     _extraMoneyButton->SetShown(false);
 }
@@ -109,10 +114,9 @@ Routine ResourcePanel::UpdateExtraButton() {
     }
 }
 
-void MoneyResourcePanel::Build(ui::Node& hud) {
-    auto& panel = hud.Attach<MoneyResourcePanel>();
-    panel.BuildChip(hud, "MoneyResourcePanel", ui::At(ui::Anchor::TopLeft, {26, -32}, {230, 76}),
-                    "coin");
+void MoneyResourcePanel::Build(ui::Node& counters) {
+    auto& panel = counters.Attach<MoneyResourcePanel>();
+    panel.BuildChip(counters, "MoneyResourcePanel", "coin");
 }
 
 void MoneyResourcePanel::OnEnable() {
@@ -139,11 +143,33 @@ void MoneyResourcePanel::RaiseExtraButtonClicked() {
     events::MoneyResourcePanel::OnExtraMoneyButtonClicked.Raise();
 }
 
-void HardCurrencyResourcePanel::Build(ui::Node& hud) {
-    auto& panel = hud.Attach<HardCurrencyResourcePanel>();
-    panel.BuildChip(hud, "HardCurrencyResourcePanel",
-                    ui::At(ui::Anchor::TopLeft, {26, -132}, {230, 76}), "gem");
+void HardCurrencyResourcePanel::Build(ui::Node& counters) {
+    auto& panel = counters.Attach<HardCurrencyResourcePanel>();
+    panel.BuildChip(counters, "HardCurrencyResourcePanel", "gem");
     panel._canvasGroup->SetPresent(false);
+}
+
+void ResourceCounters::Build(ui::Node& canvas) {
+    auto& holder = canvas.Put<ResourceCounters>("", ui::Fill());
+    holder._counters = holder.Put<ui::Stack>("", ui::Fill(), ui::Stack::Flow::Column, ColumnSpacing,
+                                             ui::Anchor::TopLeft);
+    MoneyResourcePanel::Build(*holder._counters);
+    HardCurrencyResourcePanel::Build(*holder._counters);
+}
+
+void ResourceCounters::Arrange() {
+    using enum ui::Stack::Flow;
+    const CounterDock* dock = CounterDock::OnTop();
+    if (!dock) {
+        _counters->SetFlow(Column, ColumnSpacing);
+        _counters->Place(ui::At(ui::Anchor::TopLeft, HudCorner,
+                                {CounterDock::CounterSize.x, 2 * CounterDock::CounterSize.y}));
+        return;
+    }
+    // The holder covers the screen, so the dock's place on the screen is its place in the holder.
+    const ui::Rect room = dock->ScreenRect();
+    _counters->SetFlow(Row, CounterDock::Spacing);
+    _counters->Place(ui::At(ui::Anchor::BottomLeft, room.Min, room.Size()));
 }
 
 void HardCurrencyResourcePanel::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Layouts.h"
 #include "game/common/WorldTypes.h"
 
 struct SaveData;
@@ -15,9 +16,8 @@ public:
 protected:
     explicit ResourcePanel(ResourceTypes type) : _type(type) {}
 
-    // The chip with its icon, the number and the "+" button, at `place` on the HUD.
-    void BuildChip(ui::Node& hud, const std::string& name, const ui::Placement& place,
-                   std::string_view icon);
+    // The chip with its icon, the number and the "+" button, in the row or column of counters.
+    void BuildChip(ui::Node& counters, const std::string& name, std::string_view icon);
 
     void OnEnable() override;
     virtual void OnResourceChanged(ResourceTypes type, int value);
@@ -48,7 +48,7 @@ private:
 // The money on the HUD. It makes way for the collection album only.
 class MoneyResourcePanel final : public ResourcePanel {
 public:
-    static void Build(ui::Node& hud);
+    static void Build(ui::Node& counters);
 
     MoneyResourcePanel() : ResourcePanel(ResourceTypes::Money) {}
 
@@ -63,7 +63,7 @@ private:
 // The gems on the HUD: up when they change and in the shops that take them, then gone again.
 class HardCurrencyResourcePanel final : public ResourcePanel {
 public:
-    static void Build(ui::Node& hud);
+    static void Build(ui::Node& counters);
 
     HardCurrencyResourcePanel() : ResourcePanel(ResourceTypes::HardCurrency) {}
 
@@ -75,4 +75,19 @@ private:
 
     TaskHandle _hideTween;
     bool _isShopOpen = false;
+};
+
+// The money and gems together: a column at the top left of the HUD, or a row in the room that the
+// window on top keeps for them in its header.
+class ResourceCounters final : public ui::Node {
+public:
+    static void Build(ui::Node& canvas);
+
+private:
+    static constexpr Vec2 HudCorner{4, -22};
+    static constexpr float ColumnSpacing = 4;
+
+    void Arrange() override;
+
+    Ref<ui::Stack> _counters;
 };

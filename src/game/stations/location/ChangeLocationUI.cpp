@@ -8,6 +8,7 @@
 #include "game/services/sound/SoundSystem.h"
 #include "game/stations/location/LocationPanel.h"
 #include "game/stations/location/LocationsList.h"
+#include "game/widgets/CounterDock.h"
 #include "game/widgets/Pieces.h"
 
 namespace raised = events::ChangeLocationUI;
@@ -16,6 +17,10 @@ namespace {
 
 constexpr float CardSpacing = 28;
 constexpr float Margin = 60;
+constexpr Vec2 CountersCorner{24, -24};
+constexpr float HeaderLeft = CountersCorner.x + CounterDock::Room.x + 28;
+// Clear of the way out.
+constexpr float HeaderRight = 160;
 
 }  // namespace
 
@@ -24,17 +29,23 @@ ChangeLocationUI& ChangeLocationUI::Build(ui::Canvas& canvas) {
     Pieces::Backdrop(canvas, Theme::Flat({0.12f, 0.07f, 0.03f, 0.55f}, 0));
     auto& frame = canvas.Put<ui::Panel>("", ui::Fill({Margin, 40}), Theme::Card);
     auto& window = frame.Attach<ChangeLocationUI>();
+    // The money and gems stand in the header, to the left of the title.
+    CounterDock::Build(frame, CountersCorner);
     window._header = frame.Put<ui::Text>("ChangeLocationUI._header", ui::Span({0, 1}, {1, 1}),
-                                         Theme::Ink.Sized(66));
-    window._header->Place({{0, 1}, {1, 1}, {0, -66}, {-320, 84}});
+                                         Theme::Ink.Sized(66).Aligned(Align::Left));
+    window._header->Place({{0, 1},
+                           {1, 1},
+                           {(HeaderLeft - HeaderRight) / 2, CountersCorner.y},
+                           {-(HeaderLeft + HeaderRight), CounterDock::Room.y}});
     window._categoryDescription = frame.Put<ui::Text>(
         "ChangeLocationUI._categoryDescription", ui::Span({0, 1}, {1, 1}), Theme::Ink.Sized(32));
     window._categoryDescription->Place({{0, 1}, {1, 1}, {0, -150}, {-320, 80}});
     window._exitButton =
         Pieces::GlyphButton(frame, "ChangeLocationUI._exitButton",
                             ui::At(TopRight, {-28, -28}, Vec2(112)), Theme::Red, Glyph::Close);
-    auto& scroll = frame.Put<ui::ScrollView>("", {{0, 0}, {1, 1}, {0, -76}, {-60, -260}},
-                                             ui::Stack::Flow::Row);
+    auto& scroll =
+        Pieces::ScrollList(frame, "ChangeLocationUI._panelsParent",
+                           {{0, 0}, {1, 1}, {0, -76}, {-60, -260}}, ui::Stack::Flow::Row);
     auto& row =
         scroll.Content().Put<ui::Stack>("", ui::Fill(), ui::Stack::Flow::Row, CardSpacing, Left);
     for (const LocationSettingsSO& location : Assets::Settings<LocationsList>().Locations) {

@@ -21,6 +21,8 @@ namespace {
 // The eaten plant that raises what finds fetch.
 constexpr PlantTypes PricePlant = PlantTypes::Tomato;
 constexpr float RowHeight = 150;
+// Clear of the list's scroll bar.
+constexpr float RowWidth = 1060;
 
 float PlantCoefficient() {
     const auto& config = Assets::Named<PlantConsumableSettingsSO>(NameOf(PricePlant));
@@ -44,7 +46,7 @@ float TaskCoefficient() {
 
 SellProductObject& SellProductObject::Build(ui::Node& list) {
     using namespace ui::Anchor;
-    auto& row = list.Put("", ui::Centered({1080, RowHeight}));
+    auto& row = list.Put("", ui::Centered({RowWidth, RowHeight}));
     auto& product = row.Attach<SellProductObject>();
     product._background = row.Put<ui::Panel>(
         "", ui::Fill(),

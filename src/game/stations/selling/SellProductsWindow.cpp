@@ -16,13 +16,13 @@
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/services/sound/SoundSystem.h"
 #include "game/services/store/PlayStoreServicesHandler.h"
+#include "game/widgets/CounterDock.h"
 #include "game/widgets/Pieces.h"
 
 namespace raised = events::SellProductsWindow;
 
 namespace {
 
-constexpr float CountUpSeconds = 0.3f;
 // A player who has just sold this much is asked for a review.
 constexpr int ReviewWorthySale = 2000;
 const Vec2 CardSize{1220, 860};
@@ -33,15 +33,16 @@ SellProductsWindow& SellProductsWindow::Build(ui::Node& card) {
     using namespace ui::Anchor;
     auto& window = card.Attach<SellProductsWindow>();
     window._header =
-        card.Put<ui::Text>("SellProductsWindow._header", ui::At(Top, {0, -34}, {760, 76}),
+        card.Put<ui::Text>("SellProductsWindow._header", ui::At(Top, {0, -34}, {440, 76}),
                            Theme::Ink.Sized(64), Localize("Sell_Header"));
     window._description =
-        card.Put<ui::Text>("SellProductsWindow._description", ui::At(Top, {0, -112}, {820, 44}),
+        card.Put<ui::Text>("SellProductsWindow._description", ui::At(Top, {0, -128}, {820, 44}),
                            Theme::Ink.Sized(32), Localize("Sell_Desc"));
     auto& well = card.Put<ui::Panel>("", ui::Span(BottomLeft, TopRight),
                                      Theme::Flat(Lerp(Theme::Sand, Theme::Cream, 0.4f), 30));
     well.Place({BottomLeft, TopRight, {0, -10}, {-90, -360}});
-    window._panelsParent = well.Put<ui::ScrollView>("", ui::Fill(12), ui::Stack::Flow::Column);
+    window._panelsParent = Pieces::ScrollList(well, "SellProductsWindow._panelsParent",
+                                              ui::Fill(12), ui::Stack::Flow::Column);
     window._list = window._panelsParent->Content().Put<ui::Stack>("", ui::Fill(),
                                                                   ui::Stack::Flow::Column, 12, Top);
     window._nothingToSellText = well.Put<ui::Text>("SellProductsWindow._nothingToSellText",
@@ -130,23 +131,13 @@ SellingUI& SellingUI::Build(ui::Canvas& canvas) {
     window._exitButton =
         Pieces::GlyphButton(card, "SellingUI._exitButton", ui::At(TopRight, {-26, -26}, Vec2(112)),
                             Theme::Red, Glyph::Close);
-    auto& purse = card.Put<ui::Panel>("", ui::At(TopLeft, {40, -40}, {250, 84}), Theme::Chip);
-    Pieces::Icon(purse, ui::At(Left, {-14, 2}, Vec2(96)), "coin");
-    window._moneyText =
-        purse.Put<ui::Text>("SellingUI._moneyText", ui::At(Right, {-20, 2}, {160, 56}),
-                            Theme::Ink.Aligned(Align::Right).Sized(40));
+    // The money counts up there as finds are sold.
+    CounterDock::Build(card, {24, -24});
     return window;
 }
 
 void SellingUI::OnEnable() {
     MiniGameUI::OnEnable();
-    _shownMoney = SaveSystem::Resources().Money();
-    _moneyText->SetText(std::to_string(_shownMoney));
-    Listen(events::PlayerResourceData::OnChangeResource, [this](ResourceTypes type, int total) {
-        if (type == ResourceTypes::Money) {
-            ShowMoney(total);
-        }
-    });
     _products->Initialize(SaveSystem::Resources().Collectables, true);
     // In the tutorial the way out opens once the find is sold, unless there is nothing to sell.
     _exitButton->SetShown(!TutorialStatus::IsRunning() ||
@@ -156,14 +147,4 @@ void SellingUI::OnEnable() {
             _exitButton->SetShown(true);
         }
     });
-}
-
-void SellingUI::ShowMoney(int money) {
-    _moneyTween.Stop();
-    const int from = _shownMoney;
-    _moneyTween = Tween::Value(*this, 0, 1, CountUpSeconds, [this, from, money](float t) {
-                      _shownMoney =
-                          RoundToInt(Lerp(static_cast<float>(from), static_cast<float>(money), t));
-                      _moneyText->SetText(std::to_string(_shownMoney));
-                  }).OnReal();
 }

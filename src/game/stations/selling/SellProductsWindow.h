@@ -33,8 +33,7 @@ private:
     std::vector<Ref<SellProductObject>> _sellPanels;
 };
 
-// The selling window: the list, the money the player has, counting up as things are sold, and the
-// way out.
+// The selling window: the list, room for the money the player has, and the way out.
 class SellingUI final : public MiniGameUI {
 public:
     static SellingUI& Build(ui::Canvas& canvas);
@@ -43,10 +42,6 @@ public:
 
 private:
     void OnEnable() override;
-    void ShowMoney(int money);
 
     Ref<SellProductsWindow> _products;
-    Ref<ui::Text> _moneyText;
-    TaskHandle _moneyTween;
-    int _shownMoney = 0;
 };

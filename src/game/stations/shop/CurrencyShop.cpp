@@ -1,7 +1,10 @@
 #include "game/stations/shop/CurrencyShop.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Localization.h"
 #include "game/events/Monetization.h"
 #include "game/events/Places.h"
 #include "game/events/Shell.h"
@@ -44,19 +47,26 @@ void CurrencyShopUI::OnEnable() {
     Listen(events::DrillStaminaStation::OnNotEnoughCurrency, shortOf);
     Listen(events::HooverStaminaStation::OnNotEnoughCurrency, shortOf);
     Listen(events::SpecialOffers::OnCallToOpenCurrencyShop, shortOf);
-    // Until offers answer the counters' buttons, they lead here.
+    // Until offers answer the counters' buttons, they lead here, with nothing short.
     Listen(events::MoneyResourcePanel::OnExtraMoneyButtonClicked,
-           [this] { OnNotEnoughCurrency(ResourceTypes::Money); });
+           [this] { ShowOver(ResourceTypes::Money); });
     Listen(events::HardCurrencyResourcePanel::OnExtraHardCurrencyButtonClicked,
-           [this] { OnNotEnoughCurrency(ResourceTypes::HardCurrency); });
+           [this] { ShowOver(ResourceTypes::HardCurrency); });
 }
 
+// The header says why the bank has opened, and the tab offers what was short.
 void CurrencyShopUI::OnNotEnoughCurrency(ResourceTypes type) {
+    ShowOver(type);
+    _header->SetText(Localize(fmt::format("Shop_NotEnough_{}", NameOf(type))));
+}
+
+void CurrencyShopUI::ShowOver(ResourceTypes type) {
     _isOpenThroughShop = true;
     Show(type);
 }
 
 void CurrencyShopUI::Show(ResourceTypes type) {
+    _header->SetText(Localize(_headerCode));
     Tween::Kill(*_canvasGroup);
     _canvasGroup->SetTakesInput(true);
     Tween::Fade(*this, *_canvasGroup, 1, FadeTime).OnReal();

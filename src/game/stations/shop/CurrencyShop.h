@@ -30,6 +30,8 @@ public:
     void Show(ResourceTypes type);
     void Hide();
     void OnNotEnoughCurrency(ResourceTypes type);
+    // Over whatever is open, and not from the bank's own station.
+    void ShowOver(ResourceTypes type);
     bool IsShown() const { return _shop->IsOpen(); }
 
 private:

@@ -40,6 +40,7 @@ void Shop::ChangeCategory(ShopCategories category) {
     _category = category;
     UpdateActiveGoods();
     SpawnGoodsPanels();
+    _ui->Cards().ScrollToStart();
     SetupForTutorial();
 }
 

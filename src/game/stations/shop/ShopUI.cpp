@@ -8,14 +8,18 @@
 #include "game/foundation/SaveSystem.h"
 #include "game/stations/shop/Shop.h"
 #include "game/stations/shop/ShopInfoWindow.h"
+#include "game/widgets/CounterDock.h"
 #include "game/widgets/Pieces.h"
 
 namespace {
 
 constexpr float TabHeight = 96;
-// The money and gems counters stand to the left of the header and the tabs.
-constexpr float HeaderLeft = 380;
-constexpr float TabsLeft = 330;
+// The money and gems stand in the header, to the left of the title.
+constexpr Vec2 CountersCorner{24, -22};
+constexpr float HeaderLeft = CountersCorner.x + CounterDock::Room.x + 28;
+// Clear of the way out.
+constexpr float HeaderRight = 150;
+constexpr float TabsMargin = 36;
 // Above the cards: the header, the tabs and the line on the tab shown.
 constexpr float TopBand = 292;
 constexpr float Margin = 20;
@@ -40,9 +44,14 @@ void ShopUI::BuildWidgets(ui::Node& root, const std::string& prefix,
     Pieces::Backdrop(window, Theme::Flat({0.1f, 0.06f, 0.03f, 0.45f}, 0));
     auto& panel = window.Put<ui::Panel>("", ui::Fill({28, 22}), Theme::Card);
 
-    _header =
-        panel.Put<ui::Text>(prefix + "._header", ui::At(TopLeft, {HeaderLeft, -22}, {440, 96}),
-                            Theme::Ink.Sized(60).Aligned(Align::Left), Localize(headerCode));
+    CounterDock::Build(panel, CountersCorner);
+    _headerCode = headerCode;
+    _header = panel.Put<ui::Text>(prefix + "._header",
+                                  ui::Placement{.AnchorMin = TopLeft,
+                                                .AnchorMax = TopRight,
+                                                .Position = {(HeaderLeft - HeaderRight) / 2, -22},
+                                                .Size = {-(HeaderLeft + HeaderRight), 96}},
+                                  Theme::Ink.Sized(60).Aligned(Align::Left), Localize(headerCode));
     _freeCouponPanel = panel.Put<ui::Panel>(prefix + "._freeCouponPanel",
                                             ui::At(TopRight, {-40, -232}, {190, 68}), Theme::Chip);
     Pieces::Pictogram(*_freeCouponPanel, ui::At(Left, {18, 3}, Vec2(40)), Glyph::Gift, Theme::Ink);
@@ -57,8 +66,8 @@ void ShopUI::BuildWidgets(ui::Node& root, const std::string& prefix,
     auto& tabs = panel.Put<ui::Stack>("",
                                       ui::Placement{.AnchorMin = TopLeft,
                                                     .AnchorMax = TopRight,
-                                                    .Position = {(TabsLeft - 36) / 2, -128},
-                                                    .Size = {-(TabsLeft + 36), TabHeight}},
+                                                    .Position = {0, -128},
+                                                    .Size = {-2 * TabsMargin, TabHeight}},
                                       ui::Stack::Flow::Row, 6);
     for (const ShopCategory& category : _categoriesList) {
         auto& container = tabs.Put<ui::Node>("", ui::Centered(tabSize));
@@ -81,12 +90,12 @@ void ShopUI::BuildWidgets(ui::Node& root, const std::string& prefix,
     }
     _categoryDescription = panel.Put<ui::Text>(
         prefix + "._categoryDescription", ui::At(Top, {0, -240}, {900, 46}), Theme::Ink.Sized(30));
-    _cards = panel.Put<ui::ScrollView>(prefix + "._cards",
-                                       ui::Placement{.AnchorMin = BottomLeft,
-                                                     .AnchorMax = TopRight,
-                                                     .Position = {0, (Margin - TopBand) / 2},
-                                                     .Size = {-2 * Margin, -(TopBand + Margin)}},
-                                       ui::Stack::Flow::Row);
+    _cards = Pieces::ScrollList(panel, prefix + "._cards",
+                                ui::Placement{.AnchorMin = BottomLeft,
+                                              .AnchorMax = TopRight,
+                                              .Position = {0, (Margin - TopBand) / 2},
+                                              .Size = {-2 * Margin, -(TopBand + Margin)}},
+                                ui::Stack::Flow::Row);
     _cards->Content().Put<ui::Node>("", ui::Fill());
     _inDevelopmentText =
         panel.Put<ui::Text>(prefix + "._inDevelopmentText", ui::Centered({900, 80}, {0, -120}),

@@ -42,6 +42,7 @@ protected:
     virtual void SetupForTutorial();
 
     Ref<ui::Group> _window;
+    std::string _headerCode;
     Ref<ui::Text> _header;
     Ref<ui::Text> _categoryDescription;
     Ref<ui::Text> _inDevelopmentText;
