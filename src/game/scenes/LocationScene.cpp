@@ -32,6 +32,7 @@
 #include "game/tools/digging/DigHandler.h"
 #include "game/tools/drill/DrillsHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
+#include "game/tools/hat/HatsHandler.h"
 #include "game/tools/hud/DepthPanel.h"
 #include "game/tools/hud/ExtraShovelTimerPanel.h"
 #include "game/tools/hud/ModeButton.h"
@@ -158,6 +159,7 @@ private:
         ToolsInventory& hands = ToolsInventory::Build(Eye());
         hands.Carry(ShovelsHandler::Build(hands.Owner()));
         hands.Carry(DrillsHandler::Build(hands.Owner()));
+        HatsHandler::Build(Eye());
     }
 
     void AddRope() {
