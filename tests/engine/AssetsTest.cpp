@@ -91,3 +91,17 @@ TEST_F(ModelTest, RecolouringReachesThroughEveryModelThatIsExtended) {
     EXPECT_FALSE(has("shovel_5", "copper"));
     EXPECT_FALSE(has("shovel_5", "steel"));
 }
+
+// A part drawn on its own and the rest of its model together make up the whole, through every
+// model that extends it.
+TEST_F(ModelTest, APartAndTheRestMakeUpTheWholeModel) {
+    for (const char* name : {"drill_1", "drill_7"}) {
+        const Model& model = Model::Named(name);
+        const size_t part = model.GetPart("bit")->Vertices.size();
+        const size_t rest = model.GetMeshWithout("bit")->Vertices.size();
+        EXPECT_GT(part, 0u);
+        EXPECT_GT(rest, part);
+        EXPECT_EQ(part + rest, model.GetMesh()->Vertices.size());
+    }
+    EXPECT_TRUE(Model::Named("shovel_1").GetPart("bit")->Vertices.empty());
+}

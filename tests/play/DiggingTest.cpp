@@ -208,7 +208,8 @@ TEST_F(DiggingTest, SpeedBoostsMultiplyAndBoughtOnesOutliveALoad) {
 }
 
 TEST_F(DiggingTest, ChoosingAModelInTheShopLeavesWhatIsInHand) {
-    Start();
+    // Only a bomb in stock comes to hand.
+    Start(R"("Shop": {"Bombs": {"Amounts": [1]}})");
     FaceGround();
     events::ToolsContextInventoryUI::OnClickContextToolButton.Raise(HandObjectsTypes::Bomb, 0);
     events::ShopUpgradePanel::OnChoosenClick.Raise();

@@ -43,6 +43,22 @@ const MeshPtr& Model::GetMesh() const {
     return BuiltMesh;
 }
 
+const MeshPtr& Model::GetPart(const std::string& part) const {
+    MeshPtr& built = BuiltParts[part];
+    if (!built) {
+        built = std::make_shared<Mesh>(BuildModel(*this, {}, {PartFilter::Mode::Only, part}));
+    }
+    return built;
+}
+
+const MeshPtr& Model::GetMeshWithout(const std::string& part) const {
+    MeshPtr& built = BuiltParts["-" + part];
+    if (!built) {
+        built = std::make_shared<Mesh>(BuildModel(*this, {}, {PartFilter::Mode::Without, part}));
+    }
+    return built;
+}
+
 void Model::AfterRead(const JsonIn& in) {
     in.Require(Extends || !Pieces.empty(), "a model needs Pieces");
     CheckRepaint(in, Recolor);

@@ -67,13 +67,15 @@ struct ModelPiece {
     Vec3 Scale{1};
     std::string Mirror;
     Repetition Repeat;
+    // Names it, and all within it, as a part that can be drawn on its own, to move by itself.
+    std::string Part;
 
     bool IsGroup() const { return Use || !Pieces.empty(); }
     void AfterRead(const JsonIn& in) const;
 };
 FIELDS(ModelPiece, Box, Cylinder, Cone, Sphere, Capsule, Torus, Lathe, Extrude, Tube, Use, Pieces,
        Bevel, Depth, Radius, Arc, Sides, Taper, Cup, Rough, Faceted, Color, Top, Recolor, At, Turn,
-       Scale, Mirror, Repeat);
+       Scale, Mirror, Repeat, Part);
 
 // A box that stops the player where a model stands as scenery.
 struct ModelBlocker {
@@ -99,8 +101,12 @@ struct Model {
 
     // Built when it is first asked for.
     const MeshPtr& GetMesh() const;
+    // Only the pieces of a part, or everything else.
+    const MeshPtr& GetPart(const std::string& part) const;
+    const MeshPtr& GetMeshWithout(const std::string& part) const;
     void AfterRead(const JsonIn& in);
 
     mutable MeshPtr BuiltMesh;
+    mutable std::map<std::string, MeshPtr, std::less<>> BuiltParts;
 };
 FIELDS(Model, Extends, Recolor, Pieces, Blockers, IconTurn);

@@ -135,13 +135,18 @@ Mesh BuildShape(const ModelPiece& piece, const Repaint& repaint) {
     return mesh;
 }
 
-Mesh BuildPiece(const ModelPiece& piece, const Repaint& outer) {
+Mesh BuildPiece(const ModelPiece& piece, const Repaint& outer, const PartFilter& filter,
+                bool isInPart) {
+    isInPart = isInPart || (!filter.Part.empty() && piece.Part == filter.Part);
     const Repaint repaint = Combine(piece.Recolor, outer);
-    Mesh single = piece.Use         ? BuildModel(*piece.Use, repaint)
-                  : piece.IsGroup() ? Mesh()
-                                    : BuildShape(piece, repaint);
+    Mesh single = piece.Use ? BuildModel(*piece.Use, repaint, filter, isInPart)
+                  : piece.IsGroup() || !filter.Takes(isInPart) ? Mesh()
+                                                               : BuildShape(piece, repaint);
     for (const ModelPiece& child : piece.Pieces) {
-        single.Append(BuildPiece(child, repaint), Mat4(1));
+        single.Append(BuildPiece(child, repaint, filter, isInPart), Mat4(1));
+    }
+    if (single.Vertices.empty()) {
+        return single;
     }
 
     Mesh mesh;
@@ -162,11 +167,13 @@ Mesh BuildPiece(const ModelPiece& piece, const Repaint& outer) {
 
 }  // namespace
 
-Mesh BuildModel(const Model& model, const Repaint& repaint) {
-    Mesh mesh =
-        model.Extends ? BuildModel(*model.Extends, Combine(model.Recolor, repaint)) : Mesh();
+Mesh BuildModel(const Model& model, const Repaint& repaint, const PartFilter& filter,
+                bool isInPart) {
+    Mesh mesh = model.Extends
+                    ? BuildModel(*model.Extends, Combine(model.Recolor, repaint), filter, isInPart)
+                    : Mesh();
     for (const ModelPiece& piece : model.Pieces) {
-        mesh.Append(BuildPiece(piece, repaint), Mat4(1));
+        mesh.Append(BuildPiece(piece, repaint, filter, isInPart), Mat4(1));
     }
     return mesh;
 }

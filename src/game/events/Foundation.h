@@ -58,6 +58,11 @@ inline Event<> OnUpgradeRadar;
 inline Event<> OnUpgradeBackpack;
 }  // namespace ShopData
 
+namespace ShopConsumableData {
+// Whatever added to the stock of a consumable or took from it.
+inline Event<> OnChangeAmount;
+}  // namespace ShopConsumableData
+
 namespace ChestsSaveData {
 inline Event<const std::array<int, 3>&> OnUpdateKeysCount;
 }  // namespace ChestsSaveData

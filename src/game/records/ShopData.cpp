@@ -53,6 +53,7 @@ void ShopCategoryData::AfterRead(const JsonIn&) {
 
 void ShopConsumableData::Add(int model, int count) {
     AddToCount(ClampedAt(Amounts, model), count);
+    events::ShopConsumableData::OnChangeAmount.Raise();
 }
 
 void ShopConsumableData::Buy(int model, int count) {

@@ -30,10 +30,14 @@
 #include "game/stations/shop/ShopStation.h"
 #include "game/tools/digging/DigEffects.h"
 #include "game/tools/digging/DigHandler.h"
+#include "game/tools/drill/DrillsHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
+#include "game/tools/hat/HatsHandler.h"
 #include "game/tools/hud/DepthPanel.h"
 #include "game/tools/hud/ExtraShovelTimerPanel.h"
 #include "game/tools/hud/ModeButton.h"
+#include "game/tools/inventory/ToolsContextInventoryUI.h"
+#include "game/tools/inventory/ToolsInventoryUI.h"
 #include "game/tools/rope/ExitRopeButton.h"
 #include "game/tools/rope/RopeGenerator.h"
 #include "game/tools/rope/RopeMiniGame.h"
@@ -153,6 +157,8 @@ private:
         _scene.AddChild("StaminaHandler").Attach<StaminaHandler>();
         ToolsInventory& hands = ToolsInventory::Build(Eye());
         hands.Carry(ShovelsHandler::Build(hands.Owner()));
+        hands.Carry(DrillsHandler::Build(hands.Owner()));
+        HatsHandler::Build(Eye());
     }
 
     void AddRope() {
@@ -196,6 +202,7 @@ private:
         ExitRopeButton::Build(_hud);
         DepthPanel::Build(_hud);
         ExtraShovelTimerPanel::Build(_hud);
+        ToolsContextInventoryUI::Build(_hud, ToolsInventoryUI::Build(_hud).Bar());
         ShopButton::Build(_hud, *_shop);
         Thought::Build(_hud);
     }

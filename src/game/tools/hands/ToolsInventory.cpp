@@ -3,6 +3,7 @@
 #include "game/events/Places.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
+#include "game/foundation/SaveSystem.h"
 
 ToolsInventory& ToolsInventory::Build(Object& camera) {
     Object& hands = camera.AddChild("Hands");
@@ -33,6 +34,21 @@ void ToolsInventory::OnEnable() {
                      CollectionAlbumStation::OnExitCollectionAlbumStation);
 }
 
+const ShopConsumableData* ToolsInventory::StockOf(const ShopData& shop, HandObjectsTypes type) {
+    switch (type) {
+        case HandObjectsTypes::Lamp:
+            return &shop.Lamps;
+        case HandObjectsTypes::Bomb:
+            return &shop.Bombs;
+        case HandObjectsTypes::Soda:
+            return &shop.Soda;
+        case HandObjectsTypes::Plants:
+            return &shop.Plants;
+        default:
+            return nullptr;
+    }
+}
+
 void ToolsInventory::HideHandsBetween(Event<>& start, Event<>& finish) {
     Listen(start, [this] { _handsCamera->SetEnabled(false); });
     Listen(finish, [this] { _handsCamera->SetEnabled(true); });
@@ -44,7 +60,12 @@ void ToolsInventory::OnChangeTool(HandObjectsTypes type) {
     }
 }
 
+// Only a model that is in stock comes to hand: a button may stand for one that has just run out.
 void ToolsInventory::OnChangeConsumable(HandObjectsTypes type, int number) {
+    const ShopConsumableData* stock = StockOf(SaveSystem::ShopData(), type);
+    if (!stock || stock->GetCount(number) <= 0) {
+        return;
+    }
     OnChangeTool(type);
     for (const Ref<ToolHandler>& handler : _handlers) {
         if (handler->Type() == type) {
