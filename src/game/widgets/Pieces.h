@@ -13,10 +13,6 @@ ui::Button& TextButton(ui::Node& parent, std::string name, const ui::Placement& 
                        std::string caption);
 // The word on such a button, or on any node whose first text is its word.
 ui::Text& Caption(ui::Node& button);
-// The same, for a button.
-inline ui::Text& CaptionOf(ui::Button& button) {
-    return Caption(button);
-}
 // A round button with a pictogram on it.
 ui::Button& GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place, Color color,
                         const char* glyph);

@@ -81,7 +81,7 @@ SellProductObject& SellProductObject::Build(ui::Node& list) {
                           Theme::Outlined.Tinted(Theme::Green).Sized(40), Glyph::Up);
     product._sellButton = Pieces::TextButton(row, "SellProductObject._sellButton",
                                              ui::At(Right, {-20, 4}, {230, 112}), Theme::Green, "");
-    product._sellPrice = Pieces::CaptionOf(*product._sellButton);
+    product._sellPrice = Pieces::Caption(*product._sellButton);
     return product;
 }
 

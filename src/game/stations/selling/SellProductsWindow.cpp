@@ -50,7 +50,7 @@ SellProductsWindow& SellProductsWindow::Build(ui::Node& card) {
     window._sellAllButton =
         Pieces::TextButton(card, "SellProductsWindow._sellAllButton",
                            ui::At(Bottom, {0, 40}, {560, 112}), Theme::Green, "");
-    window._sellAllButtonText = Pieces::CaptionOf(*window._sellAllButton);
+    window._sellAllButtonText = Pieces::Caption(*window._sellAllButton);
     return window;
 }
 
