@@ -4,6 +4,7 @@
 #include "game/common/GlobalConstants.h"
 #include "game/foundation/GameController.h"
 #include "game/foundation/QualitySystem.h"
+#include "game/places/plants/PlantsHolder.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
@@ -40,6 +41,11 @@
 #include "game/tools/shovel/ShovelsHandler.h"
 #include "game/tools/stamina/StaminaHandler.h"
 #include "game/tools/stamina/StaminaPanel.h"
+#include "game/tools/throwables/BombHandler.h"
+#include "game/tools/throwables/LampHandler.h"
+#include "game/tools/throwables/LampsSaveHandler.h"
+#include "game/tools/throwables/ScanningHandler.h"
+#include "game/tools/throwables/SodaHandler.h"
 #include "game/tools/vision/InteractionHandler.h"
 #include "game/tools/vision/OutlinesHandler.h"
 #include "game/treasure/BackpackHandler.h"
@@ -64,6 +70,7 @@ public:
         AddDigging();
         AddRope();
         AddTreasure();
+        AddThrowables();
         AddStations();
         AddShops();
         AddHud();
@@ -154,6 +161,10 @@ private:
         _scene.AddChild("StaminaHandler").Attach<StaminaHandler>();
         ToolsInventory& hands = ToolsInventory::Build(Eye());
         hands.Carry(ShovelsHandler::Build(hands.Owner()));
+        hands.Carry(BombHandler::Build(hands.Owner()));
+        hands.Carry(LampHandler::Build(hands.Owner()));
+        hands.Carry(SodaHandler::Build(hands.Owner()));
+        hands.Carry(PlantsHandler::Build(hands.Owner()));
     }
 
     void AddRope() {
@@ -171,6 +182,13 @@ private:
         _scene.AddChild("CollectablesGenerator")
             .Attach<CollectablesGenerator>(_name, _player->Owner());
         _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
+    }
+
+    // What stays of the consumables once they have left the hand.
+    void AddThrowables() {
+        _scene.AddChild("ScanningHandler").Attach<ScanningHandler>();
+        _scene.AddChild("LampsSaveHandler").Attach<LampsSaveHandler>(_name);
+        _scene.AddChild("PlantsHolder").Attach<PlantsHolder>();
     }
 
     void AddStations() {
