@@ -214,6 +214,11 @@ TEST_F(ThrowablesTest, ARocketFliesStraightAndWaitsWhileTheGameIsPaused) {
     _game->Tap("PauseUI._continueButton");
     _game->Wait(0.5);
     EXPECT_GT(rocket.Position().y, paused.y + 1);
+
+    Heard blasts{events::Bomb::OnExplode};
+    Heard digs{events::TerrainDigRuntime::OnDig};
+    _game->Wait(9);
+    EXPECT_EQ(std::pair(blasts.Times, digs.Times), std::pair(1, 0)) << "high in the air, no crater";
 }
 
 TEST_F(ThrowablesTest, AScanShowsTheBuriedFindsAroundAndDigsNothingNearTheTop) {
