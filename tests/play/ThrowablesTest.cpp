@@ -8,6 +8,7 @@
 #include "game/tools/throwables/BombHandler.h"
 #include "game/tools/throwables/Lamp.h"
 #include "game/tools/throwables/LampHandler.h"
+#include "game/tools/throwables/PlantsHandler.h"
 #include "game/tools/throwables/ScanningHandler.h"
 #include "game/tools/throwables/SodaHandler.h"
 #include "game/treasure/CollectablesGenerator.h"

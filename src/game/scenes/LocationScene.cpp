@@ -44,6 +44,7 @@
 #include "game/tools/throwables/BombHandler.h"
 #include "game/tools/throwables/LampHandler.h"
 #include "game/tools/throwables/LampsSaveHandler.h"
+#include "game/tools/throwables/PlantsHandler.h"
 #include "game/tools/throwables/ScanningHandler.h"
 #include "game/tools/throwables/SodaHandler.h"
 #include "game/tools/vision/InteractionHandler.h"

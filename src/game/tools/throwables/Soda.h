@@ -23,21 +23,3 @@ private:
     const SodaSettingsSO& _settings;
     Ref<ParticleSystem> _openFx;
 };
-
-// A plant from the garden, eaten at the mouth: its kind's effect runs longer.
-class ConsumablePlant final : public Throwable {
-public:
-    static constexpr float MoveToEatDuration = 1;
-    static constexpr float EatDuration = 1;
-
-    ConsumablePlant(int modelNumber, const PlantModelSettings& config);
-
-    const PlantConsumableSettingsSO& PlantConfig() const { return _settings.Effect(); }
-
-    void Throw() override;
-
-private:
-    void Eat();
-
-    const PlantModelSettings& _settings;
-};

@@ -66,6 +66,12 @@ Vec3 Throwable::VelocityTowardsThrowPoint(float speed) const {
     return SquaredLength(towards) < 1e-10f ? Vec3(0) : DirectionOf(towards) * speed;
 }
 
+void Throwable::BringTo(Object& point, float seconds) {
+    Owner().SetParent(point);
+    Tween::LocalMove(*this, Owner(), Vec3(0), seconds);
+    Tween::LocalRotate(*this, Owner(), Vec3(0), seconds);
+}
+
 void Throwable::ActivatePhysic() {
     ActivateCollider();
     _rigidbody->SetKinematic(false);

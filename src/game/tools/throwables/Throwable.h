@@ -51,6 +51,8 @@ protected:
     virtual void CheckStickyEffect(Vec3 normal);
     virtual void ApplyStickyEffect(Vec3 normal);
     void ActivateCollider() { _collider->SetEnabled(true); }
+    // Takes it from the hand to a place at the mouth, keeping its place in the world at first.
+    void BringTo(Object& point, float seconds);
     // Speed towards the player's throw point.
     Vec3 VelocityTowardsThrowPoint(float speed) const;
 
