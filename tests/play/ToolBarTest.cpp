@@ -36,7 +36,7 @@ TEST_F(ToolBarTest, TheBarShowsWhatThereIsOnlyWhenThereIsAChoice) {
     EXPECT_FALSE(IsShown("ToolsInventoryUI._drillButton"));
 }
 
-// A button stands for a model, not for a place in the row, and nothing out of stock comes to hand.
+// The bar is built anew at every change of stock, and nothing out of stock comes to hand.
 TEST_F(ToolBarTest, AModelButtonNeverTakesAModelThatHasRunOut) {
     Start(WithGear);
     _game->Wait(0.5);
@@ -46,10 +46,12 @@ TEST_F(ToolBarTest, AModelButtonNeverTakesAModelThatHasRunOut) {
     Record().Shop.Bombs.Use(0, 1);
     _game->Wait(0.1);
     _game->Tap("ToolsContextInventoryUI._buttons");
-    EXPECT_EQ(_asked, (std::vector{std::pair(HandObjectsTypes::Bomb, 2)}));
+    EXPECT_EQ(_asked, (std::vector{std::pair(HandObjectsTypes::Bomb, 0)}));
+    EXPECT_EQ(Record().Shop.Bombs.GetOrderedNotEmptyNumber(0), 2) << "the first button is model 2";
 
+    // The second button of the bar before the bomb was used names nothing in stock now.
     Heard taken(events::ToolHandler::OnActivateToolType);
-    events::ToolsContextInventoryUI::OnClickContextToolButton.Raise(HandObjectsTypes::Bomb, 0);
+    events::ToolsContextInventoryUI::OnClickContextToolButton.Raise(HandObjectsTypes::Bomb, 1);
     EXPECT_EQ(taken.Times, 0);
     _game->Tap("ToolsInventoryUI._bombButton");
     _game->Wait(0.3);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Inspection.h"
+#include "game/events/Tools.h"
 #include "game/foundation/SaveSystem.h"
 
 using nlohmann::json;
@@ -59,6 +60,16 @@ struct Command {
 };
 using CommandTable = std::map<std::string_view, Command>;
 
+// As the consumables' bar does when one of its buttons is tapped.
+void Hold(Driver&, Args arguments) {
+    const std::optional<HandObjectsTypes> kind = EnumFromName<HandObjectsTypes>(arguments.Word(0));
+    if (!kind) {
+        throw DriveError(fmt::format("{} is not a kind of thing to hold", arguments.Word(0)));
+    }
+    events::ToolsContextInventoryUI::OnClickContextToolButton.Raise(
+        *kind, static_cast<int>(arguments.Number(1, 0, 15)));
+}
+
 void ShiftCalendar(Driver&, Args arguments) {
     Calendar::Get().Shift(arguments.Number(0, -LongestClockShift, LongestClockShift));
 }
@@ -100,6 +111,7 @@ void AddActions(CommandTable& commands) {
     add("walk", "X Z", [](Driver& game, Args a) { game.Walk(a.Pair(0)); });
     add("place", "X Y Z", [](Driver& game, Args a) { game.Place(a.Point()); });
     add("carve", "X Y Z RADIUS", [](Driver& game, Args a) { game.Carve(a.Point(), a.Number(3)); });
+    add("hold", "KIND NUMBER", Hold);
     add("focus", "on|off", [](Driver& game, Args a) { game.SetFocus(a.IsOn()); });
     add("clock", "SECONDS", ShiftCalendar);
     add("set", "KEY VALUE...", [](Driver& game, Args a) { game.Set(a.Word(0), a.Rest(1)); });

@@ -40,6 +40,19 @@ Quat AroundAxis(Vec3 axis, float degrees) {
     return glm::angleAxis(degrees * DegreesToRadians, axis);
 }
 
+Quat FromToRotation(Vec3 from, Vec3 to) {
+    from = DirectionOf(from);
+    to = DirectionOf(to);
+    const float cosine = glm::dot(from, to);
+    if (cosine < -0.9999f) {
+        // Opposite: any axis across them will do.
+        const Vec3 across = std::abs(from.x) < 0.9f ? Axis::Right : Axis::Up;
+        return glm::angleAxis(glm::pi<float>(), DirectionOf(glm::cross(from, across)));
+    }
+    const Vec3 axis = glm::cross(from, to);
+    return glm::normalize(Quat(1 + cosine, axis.x, axis.y, axis.z));
+}
+
 Quat FromEuler(Vec3 degrees) {
     return AroundAxis(Axis::Up, degrees.y) * AroundAxis(Axis::Right, degrees.x) *
            AroundAxis(Axis::Forward, degrees.z);

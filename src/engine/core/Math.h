@@ -99,6 +99,8 @@ Quat FromEuler(Vec3 degrees);
 // Each angle in [0, 360).
 Vec3 ToEuler(Quat rotation);
 Quat AroundAxis(Vec3 axis, float degrees);
+// The shortest turn that takes one direction onto another.
+Quat FromToRotation(Vec3 from, Vec3 to);
 // The rotation without roll whose forward is `direction`.
 Quat LookRotation(Vec3 direction);
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale = Vec3(1));

@@ -125,11 +125,76 @@ void Physics::Advance(float seconds) {
     }
 }
 
+// Only bodies that somebody listens to are followed, so finds at rest cost nothing.
+void Physics::ReportTouches() {
+    struct Report {
+        Ref<RigidBody> Body;
+        Ref<Object> Other;
+        Touch Contact;
+    };
+    std::vector<RigidBody*> heard;
+    for (RigidBody* body : RigidBody::Live()) {
+        if (body->OnTouch.IsHeard()) {
+            heard.push_back(body);
+        }
+    }
+    if (heard.empty()) {
+        return;
+    }
+    std::vector<std::vector<const void*>> touching(heard.size());
+    std::vector<Report> reports;
+    btDispatcher& dispatcher = *Simulation().getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) {
+            continue;
+        }
+        for (int side = 0; side < 2; ++side) {
+            const btCollisionObject* self = side == 0 ? manifold.getBody0() : manifold.getBody1();
+            const btCollisionObject* other = side == 0 ? manifold.getBody1() : manifold.getBody0();
+            const auto found = std::find_if(heard.begin(), heard.end(), [self](RigidBody* body) {
+                return &body->Body() == self;
+            });
+            if (found == heard.end()) {
+                continue;
+            }
+            const size_t index = found - heard.begin();
+            touching[index].push_back(other);
+            if (std::find((*found)->_touching.begin(), (*found)->_touching.end(), other) !=
+                (*found)->_touching.end()) {
+                continue;
+            }
+            const auto* collider = static_cast<Collider*>(other->getUserPointer());
+            Object* target = collider                   ? &collider->Owner()
+                             : GroundCollider::Latest() ? &GroundCollider::Latest()->Owner()
+                                                        : nullptr;
+            const btManifoldPoint& point = manifold.getContactPoint(0);
+            const Vec3 normal = FromBullet(point.m_normalWorldOnB);
+            reports.push_back(
+                {*found,
+                 target,
+                 {target,
+                  FromBullet(side == 0 ? point.getPositionWorldOnB() : point.getPositionWorldOnA()),
+                  side == 0 ? normal : -normal}});
+        }
+    }
+    for (size_t i = 0; i < heard.size(); ++i) {
+        heard[i]->_touching = std::move(touching[i]);
+    }
+    for (Report& report : reports) {
+        if (report.Body && report.Body->IsLive()) {
+            report.Contact.Other = report.Other.Get();
+            report.Body->OnTouch.Raise(report.Contact);
+        }
+    }
+}
+
 void Physics::Step(float seconds) {
     Simulation().stepSimulation(seconds, 0);
     for (RigidBody* body : RigidBody::Live()) {
         body->AfterStep();
     }
+    ReportTouches();
     // A listener may switch any collider on or off, so the triggers are listed first.
     std::vector<Ref<Trigger>> triggers;
     for (Collider* collider : Collider::Live()) {

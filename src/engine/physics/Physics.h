@@ -42,6 +42,7 @@ private:
     struct Backend;
 
     void Step(float seconds);
+    void ReportTouches();
 
     std::unique_ptr<Backend> _backend;
     float _unsimulated = 0;

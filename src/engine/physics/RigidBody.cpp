@@ -55,6 +55,10 @@ void RigidBody::SetUsesGravity(bool usesGravity) {
     ApplyMode();
 }
 
+void RigidBody::SetDamping(float linear, float angular) {
+    Body().setDamping(linear, angular);
+}
+
 Vec3 RigidBody::Velocity() const {
     return FromBullet(Body().getLinearVelocity());
 }

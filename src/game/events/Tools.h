@@ -142,7 +142,7 @@ inline Event<HandObjectsTypes> OnClickToolButton;
 }  // namespace ToolsInventoryUI
 
 namespace ToolsContextInventoryUI {
-// The kind and its model.
+// The kind, and the button's place among the models of that kind that are in stock.
 inline Event<HandObjectsTypes, int> OnClickContextToolButton;
 }  // namespace ToolsContextInventoryUI
 

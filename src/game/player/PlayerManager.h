@@ -25,6 +25,7 @@ public:
     struct Anchors {
         Ref<Object> CameraPoint;
         Ref<Object> FallingCollectableTeleportPoint;
+        // Ahead of the hand, a little above the middle of the view: throws fly through it.
         Ref<Object> ThrowPoint;
         Ref<Object> FlyingBatteryPoint;
         Ref<Object> DrinkPoint;

@@ -4,6 +4,7 @@
 #include "game/common/GlobalConstants.h"
 #include "game/foundation/GameController.h"
 #include "game/foundation/QualitySystem.h"
+#include "game/places/plants/PlantsHolder.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
@@ -44,6 +45,12 @@
 #include "game/tools/shovel/ShovelsHandler.h"
 #include "game/tools/stamina/StaminaHandler.h"
 #include "game/tools/stamina/StaminaPanel.h"
+#include "game/tools/throwables/BombHandler.h"
+#include "game/tools/throwables/LampHandler.h"
+#include "game/tools/throwables/LampsSaveHandler.h"
+#include "game/tools/throwables/PlantsHandler.h"
+#include "game/tools/throwables/ScanningHandler.h"
+#include "game/tools/throwables/SodaHandler.h"
 #include "game/tools/vision/InteractionHandler.h"
 #include "game/tools/vision/OutlinesHandler.h"
 #include "game/treasure/BackpackHandler.h"
@@ -68,6 +75,7 @@ public:
         AddDigging();
         AddRope();
         AddTreasure();
+        AddThrowables();
         AddStations();
         AddShops();
         AddHud();
@@ -158,6 +166,10 @@ private:
         ToolsInventory& hands = ToolsInventory::Build(Eye());
         hands.Carry(ShovelsHandler::Build(hands.Owner()));
         hands.Carry(DrillsHandler::Build(hands.Owner()));
+        hands.Carry(BombHandler::Build(hands.Owner()));
+        hands.Carry(LampHandler::Build(hands.Owner()));
+        hands.Carry(SodaHandler::Build(hands.Owner()));
+        hands.Carry(PlantsHandler::Build(hands.Owner()));
         HatsHandler::Build(Eye());
     }
 
@@ -176,6 +188,13 @@ private:
         _scene.AddChild("CollectablesGenerator")
             .Attach<CollectablesGenerator>(_name, _player->Owner());
         _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
+    }
+
+    // What stays of the consumables once they have left the hand.
+    void AddThrowables() {
+        _scene.AddChild("ScanningHandler").Attach<ScanningHandler>();
+        _scene.AddChild("LampsSaveHandler").Attach<LampsSaveHandler>(_name);
+        _scene.AddChild("PlantsHolder").Attach<PlantsHolder>();
     }
 
     void AddStations() {

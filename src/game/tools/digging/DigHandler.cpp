@@ -72,7 +72,12 @@ void DigHandler::DigByHand(HandObjectsTypes tool) {
     _digRuntime->TryToDig(data, _skillCoefficient);
 }
 
+// A blast in the open air, such as a rocket's at the end of its flight, reaches no ground.
 void DigHandler::OnExplode(const Blast& blast, const DigToolData& data) {
-    _digRuntime->TryToDigFromPoint(blast.Position, TowardsNearestGround(blast.Position), data,
-                                   _skillCoefficient * _plantCoefficient, true);
+    const Vec3 towards = TowardsNearestGround(blast.Position);
+    const std::optional<RayHit> ground = TerrainDigRuntime::FindDiggable(blast.Position, towards);
+    if (ground && ground->Distance <= data.Size) {
+        _digRuntime->TryToDigFromPoint(blast.Position, towards, data,
+                                       _skillCoefficient * _plantCoefficient, true);
+    }
 }

@@ -61,9 +61,11 @@ void ToolsInventory::OnChangeTool(HandObjectsTypes type) {
 }
 
 // Only a model that is in stock comes to hand: a button may stand for one that has just run out.
+// The number is a button's place among the models in stock; a button that has gone stale since
+// names no model in stock, and brings nothing to hand.
 void ToolsInventory::OnChangeConsumable(HandObjectsTypes type, int number) {
     const ShopConsumableData* stock = StockOf(SaveSystem::ShopData(), type);
-    if (!stock || stock->GetCount(number) <= 0) {
+    if (!stock || stock->GetCount(stock->GetOrderedNotEmptyNumber(number)) <= 0) {
         return;
     }
     OnChangeTool(type);

@@ -140,7 +140,7 @@ void ToolsContextInventoryUI::OnButtonClicked(int number) {
     }
     _heldType = _type;
     _heldModel = _models[number];
-    events::ToolsContextInventoryUI::OnClickContextToolButton.Raise(_type, _models[number]);
+    events::ToolsContextInventoryUI::OnClickContextToolButton.Raise(_type, number);
     PressFeedback(*this, *_buttons[number], Punch);
     MarkHeld();
 }
