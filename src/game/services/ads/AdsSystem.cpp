@@ -188,6 +188,10 @@ bool AdsSystem::IsReadyToShowInterstitial() const {
            service && service->IsAdReady(AdType::Interstitial);
 }
 
+bool AdsSystem::AskForInterstitial(InterstitialPlacementTypes type) {
+    return Instance() && Instance()->TryToShowInterstitial(type);
+}
+
 bool AdsSystem::TryToShowInterstitial(InterstitialPlacementTypes type, float delay) {
     if (!IsReadyToShowInterstitial()) {
         return false;

@@ -29,6 +29,8 @@ public:
     // True when the request was passed on; the ads service may still decline it, which counts as
     // an interstitial closed at once.
     bool TryToShowInterstitial(InterstitialPlacementTypes type, float delay = InterstitialDelay);
+    // The same, for whoever asks where there may be no ads system, as in a test of its own.
+    static bool AskForInterstitial(InterstitialPlacementTypes type);
     bool IsReadyToShowInterstitial() const;
     // The action runs once, and only when the ad has been watched to its reward. It must not
     // lean on the window that asked, which may have closed by then.

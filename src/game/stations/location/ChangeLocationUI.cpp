@@ -5,6 +5,7 @@
 #include "engine/ui/Layouts.h"
 #include "game/events/Stations.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/services/sound/SoundSystem.h"
 #include "game/stations/location/LocationPanel.h"
 #include "game/stations/location/LocationsList.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float CardSpacing = 28;
 constexpr float Margin = 60;
+constexpr float ReofferDelay = 5;
 
 }  // namespace
 
@@ -29,10 +31,14 @@ ChangeLocationUI& ChangeLocationUI::Build(ui::Canvas& canvas) {
     window._header->Place({{0, 1}, {1, 1}, {0, -66}, {-320, 84}});
     window._categoryDescription = frame.Put<ui::Text>(
         "ChangeLocationUI._categoryDescription", ui::Span({0, 1}, {1, 1}), Theme::Ink.Sized(32));
-    window._categoryDescription->Place({{0, 1}, {1, 1}, {0, -150}, {-320, 80}});
+    // Below the watch-ad button beside the way out.
+    window._categoryDescription->Place({{0, 1}, {1, 1}, {0, -164}, {-320, 80}});
     window._exitButton =
         Pieces::GlyphButton(frame, "ChangeLocationUI._exitButton",
                             ui::At(TopRight, {-28, -28}, Vec2(112)), Theme::Red, Glyph::Close);
+    window._rewardedPanelSoftCurrency = RewardedButtonPanel::Build(
+        frame, "ChangeLocationUI._rewardedPanelSoftCurrency",
+        ui::At(TopRight, {-160, -22}, {250, 96}), RewardedPlacementTypes::FreeMoney);
     auto& scroll = frame.Put<ui::ScrollView>("", {{0, 0}, {1, 1}, {0, -76}, {-60, -260}},
                                              ui::Stack::Flow::Row);
     auto& row =
@@ -55,6 +61,23 @@ void ChangeLocationUI::Initialize() {
     _categoryDescription->SetText(Localize("ChangeLocationUI_Desc"));
     raised::OnOpenShop.Raise();
     UpdateLocationsPanels();
+    OfferFreeMoney();
+}
+
+// The money goes straight into the record, also when the window has closed while the ad played.
+void ChangeLocationUI::OfferFreeMoney() {
+    const int amount = AdsSystem::Settings().RewardedSoftCurrency;
+    Ref<ChangeLocationUI> self = *this;
+    _rewardedPanelSoftCurrency->TryToActivate(
+        [self, amount] {
+            SaveSystem::Resources().AddCurrency(amount, ResourceTypes::Money);
+            if (self) {
+                self->_rewardedSoftCurrencyRepeatTween.Stop();
+                self->_rewardedSoftCurrencyRepeatTween =
+                    self->AfterReal(ReofferDelay, [self] { self->OfferFreeMoney(); });
+            }
+        },
+        "", "+" + std::to_string(amount));
 }
 
 void ChangeLocationUI::UpdateLocationsPanels() {
@@ -73,6 +96,29 @@ void ChangeLocationUI::OnOpenLocationClick(const LocationSettingsSO& location,
     if (price.PriceType == PriceType::GameCurrency &&
         SaveSystem::Resources().TryToRemoveCurrency(price)) {
         SuccessfulBuy(location);
+    }
+    AdsSystem* ads = AdsSystem::Instance();
+    if (ads && price.PriceType == PriceType::Rewarded &&
+        IsNeedToWatchRewarded(location.Scene, price.Price)) {
+        Ref<ChangeLocationUI> self = *this;
+        ads->TryToShowRewarded(RewardedPlacementTypes::OpenLocation,
+                               [self, where = &location, price] {
+                                   if (self) {
+                                       self->OnRewardedView(*where, price);
+                                   } else {
+                                       CountRewardedView(*where, price);
+                                   }
+                               });
+    }
+}
+
+void ChangeLocationUI::CountRewardedView(const LocationSettingsSO& location,
+                                         const PriceData& price) {
+    if (IsNeedToWatchRewarded(location.Scene, price.Price)) {
+        SaveSystem::Data().Locations.AddLocationRewarded(location.Scene);
+        if (!IsNeedToWatchRewarded(location.Scene, price.Price)) {
+            OpenLocation(location);
+        }
     }
 }
 
@@ -93,9 +139,13 @@ bool ChangeLocationUI::IsNeedToWatchRewarded(SceneNames scene, int target) {
 }
 
 void ChangeLocationUI::SuccessfulBuy(const LocationSettingsSO& location) {
-    SaveSystem::Data().Locations.OpenLocation(location.Scene);
-    SaveSystem::Save(false);
+    OpenLocation(location);
     SoundSystem::TryToBuy();
     UpdateLocationsPanels();
+}
+
+void ChangeLocationUI::OpenLocation(const LocationSettingsSO& location) {
+    SaveSystem::Data().Locations.OpenLocation(location.Scene);
+    SaveSystem::Save(false);
     raised::OnOpenLocation.Raise(location.Scene);
 }
