@@ -298,7 +298,7 @@ void DesktopMediation::ShowBanner(const std::string& unitId, const AdInfo& info)
     const BannerOptions options = _banners[unitId];
     auto& canvas = World::Get().Persistent().Add<ui::Canvas>(BannerOrder);
     // A phone's banner is a strip of 320 by 50 points at the edge of the screen.
-    const Vec2 size{static_cast<float>(options.Width) * 1.75f, 88};
+    const Vec2 size{static_cast<float>(options.Width) * 1.6f, 88};
     const bool isTop = options.Position == BannerPosition::TopLeft ||
                        options.Position == BannerPosition::TopCenter ||
                        options.Position == BannerPosition::TopRight;
