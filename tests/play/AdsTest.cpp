@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 
 #include "game/catalogue/CollectablesList.h"
+#include "game/common/GlobalConstants.h"
 #include "game/events/Monetization.h"
+#include "game/events/Tools.h"
+#include "game/events/Treasure.h"
+#include "game/offers/ads/AdPause.h"
+#include "game/offers/ads/RewardedButtonsGroup.h"
 #include "game/services/ads/AdsSystem.h"
 #include "game/stations/selling/SellProductsWindow.h"
+#include "game/treasure/Collectable.h"
 #include "platform/desktop/DesktopMediation.h"
 #include "publisher/ads/AdsService.h"
 #include "support/PlayTest.h"
@@ -195,4 +201,110 @@ TEST_F(AdsTest, AnOfferWindowHoldsTheBannerBackUntilItHidesHoweverItCloses) {
     _game->Wait(1);
     EXPECT_TRUE(IsShown("Ad.banner"));
     ExpectTidyLayout();
+}
+
+namespace {
+
+// The play screen's watch-ad buttons, with the ads loaded.
+class RewardedButtonsTest : public AdsTest {
+protected:
+    void SetUp() override { StartLoaded(); }
+
+    void StartLoaded(const std::optional<std::string>& fields = std::nullopt) {
+        Start(fields);
+        _game->Wait(DesktopMediation::LoadDelay * 4);
+    }
+
+    void DigEvery(float seconds, int digs) {
+        for (int dig = 0; dig < digs; ++dig) {
+            events::TerrainDigRuntime::OnDig.Raise(HandObjectsTypes::Shovel, {}, {}, 1);
+            _game->Wait(seconds);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(RewardedButtonsTest, RunningOutOfEnergyOffersEndlessEnergyOnceUnlessItWasBought) {
+    Heard granted{events::RewardedButtonsGroup::OnActivateInfiniteStamina};
+    events::StaminaHandler::OnChangeStaminaStatus.Raise(false);
+    EXPECT_EQ(TextOf("RewardedButtonsGroup._infiniteStamina"),
+              Localize("Rewarded_InfiniteStamina") + "  2 " + Localize("Minutes"));
+    _game->Tap("RewardedButtonsGroup._infiniteStamina");
+    _game->Wait(DesktopMediation::RewardedLength + 1);
+    EXPECT_EQ(granted.Times, 1);
+    EXPECT_GT(AdsSystem::Data().InfiniteStaminaTimer, 0);
+    events::StaminaHandler::OnChangeStaminaStatus.Raise(false);
+    EXPECT_FALSE(IsShown("RewardedButtonsGroup._infiniteStamina")) << "no news";
+
+    StartLoaded(R"("IAP": {"SpecialOffers": [0, 0, 0, 1]})");
+    events::StaminaHandler::OnChangeStaminaStatus.Raise(false);
+    EXPECT_FALSE(IsShown("RewardedButtonsGroup._infiniteStamina"));
+}
+
+TEST_F(RewardedButtonsTest, OnlyQuickDiggingOffersAStrongerShovel) {
+    DigEvery(2.5f, 10);
+    EXPECT_FALSE(IsShown("RewardedButtonsGroup._extraShovel"));
+    DigEvery(1.5f, 10);
+    EXPECT_EQ(TextOf("RewardedButtonsGroup._extraShovel"),
+              "X2 " + Localize("Rewarded_ExtraShovelPower") + "  2 " + Localize("Minutes"));
+    _game->Tap("RewardedButtonsGroup._extraShovel");
+    _game->Wait(DesktopMediation::RewardedLength + 1);
+    EXPECT_GT(AdsSystem::Data().ExtraShovelTimer, 0);
+    DigEvery(1, 12);
+    EXPECT_FALSE(IsShown("RewardedButtonsGroup._extraShovel")) << "while the boost runs";
+}
+
+TEST_F(RewardedButtonsTest, AnotherBoneIsOfferedOnlyWhileOneIsLeftToGive) {
+    _game->Wait(RewardedButtonsGroup::BoneOfferCooldown);
+    Collectable& bone = Collectable::Create(
+        World::Get().Scene(), *Assets::Settings<CollectablesList>().Collectables.front());
+    events::CollectableBone::OnCollectBoneCollectable.Raise(bone);
+    _game->Tap("RewardedButtonsGroup._extraBoneSpawn");
+    _game->Wait(DesktopMediation::RewardedLength + 1);
+    events::CollectableBone::OnCollectBoneCollectable.Raise(bone);
+    EXPECT_FALSE(IsShown("RewardedButtonsGroup._extraBoneSpawn")) << "too soon after the last";
+
+    std::string bones;
+    for (int number = 0; number < GlobalConstants::MaxDinosaurBones; ++number) {
+        bones += std::string(number ? ", " : "") + R"({"Found": 1})";
+    }
+    StartLoaded(fmt::format(R"("Dinosaurs": {{"Dinosaurs": {{"0": {{"Bones": [{}]}}}}}})", bones));
+    _game->Wait(RewardedButtonsGroup::BoneOfferCooldown);
+    Collectable& last = Collectable::Create(
+        World::Get().Scene(), *Assets::Settings<CollectablesList>().Collectables.front());
+    events::CollectableBone::OnCollectBoneCollectable.Raise(last);
+    EXPECT_FALSE(IsShown("RewardedButtonsGroup._extraBoneSpawn"));
+}
+
+TEST_F(RewardedButtonsTest, TheButtonsAndTheBreakForAnAdAreTidyAtEveryShape) {
+    for (const Int2& pixels : {Int2(1024, 768), Int2(1280, 720), Int2(2520, 1080)}) {
+        _options.App.Engine.Pixels = pixels;
+        StartLoaded();
+        events::StaminaHandler::OnChangeStaminaStatus.Raise(false);
+        events::BackpackHandler::OnChangeBackpackStatus.Raise(false);
+        EXPECT_TRUE(IsShown("RewardedButtonsGroup._extraBackpack"));
+        ExpectTidyLayout();
+        events::AdsSystem::OnNeedToShowAdPause.Raise();
+        _game->Wait(1);
+        ExpectTidyLayout();
+    }
+}
+
+TEST_F(RewardedButtonsTest, TheBreakPaysOnlyForAnAdAndNeverInterruptsThePauseMenu) {
+    _game->Tap("GameUI._pauseButton");
+    events::AdsSystem::OnNeedToShowAdPause.Raise();
+    _game->Tap("PauseUI._continueButton");
+    EXPECT_FALSE(IsShown("AdPause._continueButton"));
+
+    const int money = Record().Resources.Money();
+    for (const bool isAdReady : {false, true}) {
+        publisher::AdsService::Instance()->SetTestModeActive(isAdReady);
+        events::AdsSystem::OnNeedToShowAdPause.Raise();
+        _game->Wait(AdPause::FadeTime);
+        _game->Tap("AdPause._continueButton");
+        EXPECT_FALSE(IsShown("AdPause._continueButton"));
+        EXPECT_EQ(Record().Resources.Money(), money + (isAdReady ? AdPause::Reward : 0));
+        _game->Wait(1);
+    }
 }

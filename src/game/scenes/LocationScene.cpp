@@ -4,6 +4,8 @@
 #include "game/common/GlobalConstants.h"
 #include "game/foundation/GameController.h"
 #include "game/foundation/QualitySystem.h"
+#include "game/offers/ads/AdPause.h"
+#include "game/offers/ads/RewardedButtonsGroup.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
@@ -198,6 +200,7 @@ private:
         ExitRopeButton::Build(_hud);
         DepthPanel::Build(_hud);
         ExtraShovelTimerPanel::Build(_hud);
+        RewardedButtonsGroup::Build(_hud);
         ShopButton::Build(_hud, *_shop);
         Thought::Build(_hud);
     }
@@ -214,6 +217,7 @@ private:
     void AddPause() {
         GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons, _pointers});
         PauseUI::Build(_scene);
+        AdPause::Build(_scene);
     }
 
     // Last, so that it follows wherever this tick has put the player or a station's camera.
