@@ -5,6 +5,7 @@
 #include "game/offers/ads/AdNotReadyNotice.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/ads/AdsSystem.h"
+#include "game/services/ads/SegmentationHandler.h"
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/services/purchases/IAP.h"
 #include "game/services/sound/SoundSystem.h"
@@ -25,6 +26,7 @@ void BuildBootScene(Object& scene) {
     publisher::AdsService::Build(World::Get().Persistent(),
                                  &Assets::Settings<publisher::PelorinSettings>());
     AdsSystem::Build(scene, &AdNotReadyNotice::Build);
+    SegmentationHandler::Build(scene);
     SaveNotice::Build(World::Get().Persistent());
 
     scene.AddChild("SceneLoader").Attach<SceneLoader>();
