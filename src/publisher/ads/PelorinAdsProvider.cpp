@@ -89,7 +89,7 @@ void FakeAdWindow::DrawPicture(const PromotionPicture& picture) {
     }
     const Vec2 screen = ui::Screen::Get().Size();
     const Vec2 shape = screen.x > screen.y ? HorizontalPicture : VerticalPicture;
-    const float scale = std::min(screen.x * 0.86f / shape.x, screen.y * 0.86f / shape.y);
+    const float scale = std::min(screen.x * 0.8f / shape.x, screen.y * 0.8f / shape.y);
     const Vec2 size = shape * scale;
     _adImage->SetSize(size);
     auto& frame = _adImage->Put<ui::Panel>(
