@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Service.h"
@@ -17,7 +18,11 @@ public:
     virtual std::string Region() const = 0;
     virtual std::string UniqueId() const = 0;
     virtual std::string AppVersion() const = 0;
+    // Whether it has any way to the internet at all.
+    virtual bool IsOnline() const = 0;
 
+    // The screen dims after so many seconds without a touch; never, without a number.
+    virtual void SetScreenSleep(std::optional<int> seconds) = 0;
     // Hands a web or mail address to the device's own programs.
     virtual void OpenLink(const std::string& address) = 0;
     // Closes the app, as the player would.

@@ -44,6 +44,8 @@ protected:
 
 TEST_F(DiggingTest, ThreeFingersThirtyMetresARestartAndTheRideOut) {
     Start();
+    // An ad after a find on the long way down would cover the look pad.
+    _game->Set("ads", "none");
     _game->Walk({-6, 2});
     _game->Look({-5, 0, 3});
     _game->Wait(0.3);

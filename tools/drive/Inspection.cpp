@@ -90,7 +90,7 @@ json DescribeWidgets() {
 json DescribeWorld() {
     json world = {{"scene", World::Get().Scene().Name},
                   {"time", Time::Now()},
-                  {"timeScale", Time::Scale()},
+                  {"timeScale", Time::IsHeld() ? 0 : Time::Scale()},
                   {"interaction", NameOf(InteractionTypes::Empty)},
                   {"player", nullptr},
                   {"plot", ToJson(Vec3(0))},

@@ -100,8 +100,23 @@ void Audio::SetVolume(Channel channel, float volume) {
 }
 
 void Audio::SetSilenced(bool isSilenced) {
+    _isSilenced = isSilenced;
+    ApplyGain();
+}
+
+void Audio::Hush() {
+    ++_hushes;
+    ApplyGain();
+}
+
+void Audio::Unhush() {
+    _hushes = _hushes > 0 ? _hushes - 1 : 0;
+    ApplyGain();
+}
+
+void Audio::ApplyGain() {
     if (_context) {
-        alListenerf(AL_GAIN, isSilenced ? 0 : 1);
+        alListenerf(AL_GAIN, _isSilenced || _hushes > 0 ? 0 : 1);
     }
 }
 

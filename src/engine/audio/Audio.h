@@ -31,16 +31,22 @@ public:
     void SetVolume(Channel channel, float volume);
     // For the time the app is in the background.
     void SetSilenced(bool isSilenced);
+    // For what covers the whole game. Hushes add up, and the app's focus stays its own.
+    void Hush();
+    void Unhush();
 
     // The next stretch of the mix, for the `Memory` output.
     std::vector<float> Render(float seconds);
 
 private:
     unsigned BufferOf(const Sound& sound);
+    void ApplyGain();
 
     ALCdevice_struct* _device = nullptr;
     ALCcontext_struct* _context = nullptr;
     std::map<const Sound*, unsigned> _buffers;
     std::vector<Channel> _oneShots;
     size_t _nextOneShot = 0;
+    bool _isSilenced = false;
+    int _hushes = 0;
 };

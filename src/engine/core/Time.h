@@ -28,21 +28,30 @@ public:
     }
     static int64_t Ticks() { return Get()._ticks; }
 
+    // As it was set; while a hold is kept, game time stands still whatever the scale.
     static float Scale() { return Get()._scale; }
     static void SetScale(float scale) { Get()._scale = scale; }
+    static bool IsHeld() { return Get()._holds > 0; }
     static float PhysicsStep() { return Get()._physicsStep; }
     static void SetPhysicsStep(float seconds) { Get()._physicsStep = seconds; }
 
     void Advance() {
+        const float scale = _holds > 0 ? 0 : _scale;
         ++_ticks;
-        _game += TickSeconds * _scale;
-        _delta = static_cast<float>(TickSeconds * _scale);
+        _game += TickSeconds * scale;
+        _delta = static_cast<float>(TickSeconds * scale);
     }
+
+    // For what covers the whole game, such as an advertisement. Holds add up, so that one
+    // ending cannot start the game under another, and none touches the scale that the game set.
+    void Hold() { ++_holds; }
+    void Release() { _holds = _holds > 0 ? _holds - 1 : 0; }
 
 private:
     int64_t _ticks = 0;
     double _game = 0;
     float _delta = TickSeconds;
     float _scale = 1;
+    int _holds = 0;
     float _physicsStep = DefaultPhysicsStep;
 };

@@ -1,5 +1,6 @@
 #include "engine/storage/StoredSettings.h"
 
+#include "engine/core/Strings.h"
 #include "engine/storage/SaveStore.h"
 
 namespace {
@@ -25,4 +26,8 @@ void StoredSettings::SetString(const std::string& key, std::string value) {
 
 void StoredSettings::SetInt(const std::string& key, int value) {
     SetString(key, std::to_string(value));
+}
+
+int StoredSettings::GetInt(const std::string& key, int fallback) {
+    return ParseInt(GetString(key)).value_or(fallback);
 }

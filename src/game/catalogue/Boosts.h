@@ -54,13 +54,51 @@ struct BoosterSettings {
 };
 FIELDS(BoosterSettings, Energy, Drill, Hoover, Shovel, InitialOfferEnergy);
 
-// What rewarded ads give. Durations are seconds.
+// What rewarded ads give, and when the HUD offers them. Durations are seconds.
 struct AdsSettings {
     static constexpr const char* AssetFile = "tuning/ads.json";
 
+    // Selling everything after an ad: the factor on the price, and the most it may add.
+    float RewardedSellCoefficient = 1.25f;
+    int RewardedSellMaxProfit = 500;
+    int RewardedSoftCurrency = 400;
+    int RewardedHardCurrency = 1;
+    int InfiniteDrillStaminaDuration = 60;
+    int InfiniteRadarStaminaDuration = 600;
+    int InfiniteHooverStaminaDuration = 60;
+    int InfiniteStaminaDuration = 120;
+    int InfiniteBackpackDuration = 300;
+    int ExtraShovelDuration = 120;
     float ExtraShovelSpeed = 2;
+    // The shovel's boost is offered after so many digs, made this many seconds apart on average.
+    int MinDigCountToShow = 10;
+    float MinDelayBwDigs = 2;
 };
-FIELDS(AdsSettings, ExtraShovelSpeed);
+FIELDS(AdsSettings, RewardedSellCoefficient, RewardedSellMaxProfit, RewardedSoftCurrency,
+       RewardedHardCurrency, InfiniteDrillStaminaDuration, InfiniteRadarStaminaDuration,
+       InfiniteHooverStaminaDuration, InfiniteStaminaDuration, InfiniteBackpackDuration,
+       ExtraShovelDuration, ExtraShovelSpeed, MinDigCountToShow, MinDelayBwDigs);
+
+// How far apart interstitials are meant to be as a player's playtime grows. Nothing holds them
+// apart by it yet: the ads service keeps its own cooldowns.
+struct InterstitialCooldownPerPlaytimeSO {
+    static constexpr const char* AssetFile = "tuning/interstitial_cooldowns.json";
+
+    int DefaultCooldown = 60;
+    // Seconds of playtime, and the cooldown from there on.
+    std::vector<int> Playtime;
+    std::vector<int> Cooldown;
+
+    int GetCooldown(int playtime) const {
+        for (size_t i = std::min(Playtime.size(), Cooldown.size()); i-- > 0;) {
+            if (Playtime[i] < playtime) {
+                return Cooldown[i];
+            }
+        }
+        return DefaultCooldown;
+    }
+};
+FIELDS(InterstitialCooldownPerPlaytimeSO, DefaultCooldown, Playtime, Cooldown);
 
 // Fills a table that an asset gave only the ends of.
 template <class T>

@@ -9,6 +9,8 @@
 #include "game/common/PlayerTypes.h"
 #include "game/common/WorldTypes.h"
 
+struct AdBehaviourInterstitialConfig;
+
 namespace events {
 
 namespace AdsSystem {
@@ -44,6 +46,10 @@ inline Event<> OnActivateExtraBackpack;
 inline Event<> OnActivateExtraGiftBox;
 inline Event<> OnActivateExtraBone;
 }  // namespace RewardedButtonsGroup
+
+namespace SegmentationHandler {
+inline Event<const AdBehaviourInterstitialConfig&> OnSetInterstitialConfig;
+}  // namespace SegmentationHandler
 
 namespace IAP {
 // Currency, price, kind, product and place.

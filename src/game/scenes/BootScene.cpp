@@ -1,13 +1,18 @@
+#include "engine/assets/Assets.h"
 #include "game/foundation/Initializer.h"
 #include "game/foundation/SceneLoader.h"
 #include "game/foundation/Settings.h"
+#include "game/offers/ads/AdNotReadyNotice.h"
 #include "game/scenes/Scenes.h"
+#include "game/services/ads/AdsSystem.h"
+#include "game/services/ads/SegmentationHandler.h"
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/services/purchases/IAP.h"
 #include "game/services/sound/SoundSystem.h"
 #include "game/services/store/PlayStoreServicesHandler.h"
 #include "game/shell/SaveNotice.h"
 #include "game/shell/loading/AgreementUI.h"
+#include "publisher/ads/AdsService.h"
 
 // They wake in this order. All but the first and the last two stay for the whole run.
 void BuildBootScene(Object& scene) {
@@ -18,6 +23,10 @@ void BuildBootScene(Object& scene) {
     scene.AddChild("PlayStoreServicesHandler").Attach<PlayStoreServicesHandler>();
     SoundSystem::Build(scene);
     IAP::Build(scene);
+    publisher::AdsService::Build(World::Get().Persistent(),
+                                 &Assets::Settings<publisher::PelorinSettings>());
+    AdsSystem::Build(scene, &AdNotReadyNotice::Build);
+    SegmentationHandler::Build(scene);
     SaveNotice::Build(World::Get().Persistent());
 
     scene.AddChild("SceneLoader").Attach<SceneLoader>();

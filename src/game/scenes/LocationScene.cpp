@@ -5,6 +5,8 @@
 #include "game/foundation/GameController.h"
 #include "game/foundation/QualitySystem.h"
 #include "game/places/plants/PlantsHolder.h"
+#include "game/offers/ads/AdPause.h"
+#include "game/offers/ads/RewardedButtonsGroup.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
@@ -222,6 +224,7 @@ private:
         DepthPanel::Build(_hud);
         ExtraShovelTimerPanel::Build(_hud);
         ToolsContextInventoryUI::Build(_hud, ToolsInventoryUI::Build(_hud).Bar());
+        RewardedButtonsGroup::Build(_hud);
         ShopButton::Build(_hud, *_shop);
         Thought::Build(_hud);
     }
@@ -238,6 +241,7 @@ private:
     void AddPause() {
         GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons, _pointers});
         PauseUI::Build(_scene);
+        AdPause::Build(_scene);
     }
 
     // Last, so that it follows wherever this tick has put the player or a station's camera.

@@ -14,6 +14,7 @@
 #include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/player/PlayerManager.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/services/sound/SoundSystem.h"
 
 namespace {
@@ -207,6 +208,7 @@ void Collectable::TakeOut(bool shrinks) {
         CollectAnimation();
     }
     ShowFX();
+    AdsSystem::AskForInterstitial(InterstitialPlacementTypes::OnCollect);
     OnCollectEvent();
 }
 

@@ -54,6 +54,8 @@ public:
     virtual bool IsNativeIAP() const { return _item.Type == CollectableTypes::NativeIAP; }
     virtual bool IsLamp() const { return false; }
     virtual bool IsContainsAd() const { return false; }
+    // A gift box that the radar led to, which offers nothing more after it opens.
+    virtual bool IsRadarGift() const { return false; }
     bool IsGift() const { return _item.Type == CollectableTypes::GiftBox; }
     bool IsSafe() const { return _item.Type == CollectableTypes::Safe; }
     bool IsBone() const { return _item.Type == CollectableTypes::Bone; }

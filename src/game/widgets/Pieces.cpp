@@ -70,6 +70,25 @@ ui::Panel& Pieces::Backdrop(ui::Node& parent, const ui::PanelStyle& style) {
     return backdrop;
 }
 
+ui::Panel& Pieces::Shine(ui::Button& button) {
+    button.Clips = true;
+    const float height = button.Size().y;
+    auto& shine =
+        button.Put<ui::Panel>("", ui::At(ui::Anchor::Left, {0, 0}, {height * 0.6f, height * 2}),
+                              Theme::Flat({1, 1, 1, 0.28f}, 0));
+    shine.SetEuler({0, 0, -20});
+    shine.SetShown(false);
+    return shine;
+}
+
+void Pieces::SweepShine(ui::Node& shine, const ui::Node& button, float& effect, float speed) {
+    shine.SetOffset({(effect + 0.25f) / 1.25f * button.Size().x, 0});
+    effect += speed * Time::Delta(Clock::Real);
+    if (effect >= 1) {
+        effect = -0.25f;
+    }
+}
+
 void PressFeedback(Component& owner, ui::Node& button, float punch, TapticTypes taptic) {
     Tween::Punch(owner, button, punch, 0.2f).OnReal();
     ClickFeedback(taptic);

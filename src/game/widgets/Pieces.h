@@ -30,6 +30,12 @@ ui::Panel& Bar(ui::Node& parent, std::string fillerName, Color color);
 // Covers the whole parent and keeps fingers from what is behind it.
 ui::Panel& Backdrop(ui::Node& parent, const ui::PanelStyle& style);
 
+// A glint for a button that clips what it holds, hidden until it is swept.
+ui::Panel& Shine(ui::Button& button);
+// Moves the glint by one tick: `effect` runs from -0.25 before the button to 1 past it, and
+// starts again.
+void SweepShine(ui::Node& shine, const ui::Node& button, float& effect, float speed);
+
 }  // namespace Pieces
 
 // How a pressed button answers: it swells, the device ticks, and it clicks.

@@ -78,6 +78,8 @@ inline constexpr int CurrencyShop = 30;
 inline constexpr int Counters = 35;
 // Over the stations and the counters, whose buttons it points at.
 inline constexpr int Tutorial = 40;
+// The break for an ad, over play and under the menu.
+inline constexpr int AdPause = 45;
 inline constexpr int Menu = 50;
 inline constexpr int Loading = 90;
 inline constexpr int Notice = 100;

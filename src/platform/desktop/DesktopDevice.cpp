@@ -49,6 +49,11 @@ std::string DesktopDevice::UniqueId() const {
     return fmt::format("{:016x}", std::hash<std::string>()("trovenna" + machine));
 }
 
+void DesktopDevice::SetScreenSleep(std::optional<int> seconds) {
+    _around.Calls.Record(
+        {"Device", "SetScreenSleep", {{"seconds", seconds ? std::to_string(*seconds) : "never"}}});
+}
+
 void DesktopDevice::OpenLink(const std::string& address) {
     _around.Calls.Record({"Device", "OpenLink", {{"address", address}}});
 }

@@ -27,6 +27,8 @@ public:
     std::string Region() const override { return _locale.Region; }
     std::string UniqueId() const override;
     std::string AppVersion() const override { return BuiltVersion(); }
+    bool IsOnline() const override { return _around.Outside.IsOnline; }
+    void SetScreenSleep(std::optional<int> seconds) override;
     void OpenLink(const std::string& address) override;
     void Close() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopMediation.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopStore.h"
 
@@ -21,6 +22,7 @@ private:
     DesktopGameServices _gameServices{Around};
     DesktopStore _store{Around};
     DesktopRemoteConfig _remoteConfig{Around};
+    DesktopMediation _mediation{Around};
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "game/events/Shell.h"
 #include "game/foundation/Roles.h"
 #include "game/foundation/Settings.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/services/sound/SoundSystem.h"
 #include "game/services/store/PlayStoreServicesHandler.h"
 #include "game/shell/ShellSettings.h"
@@ -24,6 +25,8 @@ namespace {
 using namespace ui::Anchor;
 
 constexpr float ExitDelay = 1;
+// After the menu has faded, and only then, may an ad follow it.
+constexpr float InterstitialDelay = 1;
 const Vec2 ColumnButton{380, 96};
 
 bool HasWebHost() {
@@ -346,6 +349,8 @@ void PauseUI::OnContinue() {
     events::PauseUI::OnChangeSensitivity.Raise();
     Hide();
     PressFeedback(*this, *_continueButton);
+    AfterReal(InterstitialDelay,
+              [] { AdsSystem::AskForInterstitial(InterstitialPlacementTypes::OnExitPause); });
 }
 
 void PauseUI::Ask(ConfirmationTypes type, ui::Button& button) {

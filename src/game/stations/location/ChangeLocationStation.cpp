@@ -2,6 +2,7 @@
 
 #include "engine/model/Model.h"
 #include "game/events/Stations.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/stations/location/ChangeLocationUI.h"
 
 namespace {
@@ -12,6 +13,7 @@ const Vec3 CameraPoint{0, 1.7f, -3.2f};
 const Vec3 CameraTarget{0, 1, 0};
 constexpr float FinishDelay = 0.2f;
 constexpr float SoundTail = 1;
+constexpr float InterstitialDelay = 0.4f;
 // After the finish, so that the finger that closed it cannot open it again.
 constexpr float ColliderDelay = 1;
 
@@ -47,6 +49,9 @@ void ChangeLocationStation::OnExitButtonClicked() {
     _leaving = AfterReal(FinishDelay, [this] {
         FinishMiniGame(false, SoundTail);
         AfterReal(ColliderDelay, [this] { ActivateInteractionCollider(); });
+        AfterReal(InterstitialDelay, [] {
+            AdsSystem::AskForInterstitial(InterstitialPlacementTypes::OnExitChangeLocation);
+        });
     });
 }
 

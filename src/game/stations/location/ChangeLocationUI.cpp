@@ -5,6 +5,7 @@
 #include "engine/ui/Layouts.h"
 #include "game/events/Stations.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/services/sound/SoundSystem.h"
 #include "game/stations/location/LocationPanel.h"
 #include "game/stations/location/LocationsList.h"
@@ -19,8 +20,9 @@ constexpr float CardSpacing = 28;
 constexpr float Margin = 60;
 constexpr Vec2 CountersCorner{24, -24};
 constexpr float HeaderLeft = CountersCorner.x + CounterDock::Room.x + 28;
-// Clear of the way out.
-constexpr float HeaderRight = 160;
+// Clear of the watch-ad button and the way out.
+constexpr float HeaderRight = 430;
+constexpr float ReofferDelay = 5;
 
 }  // namespace
 
@@ -39,10 +41,14 @@ ChangeLocationUI& ChangeLocationUI::Build(ui::Canvas& canvas) {
                            {-(HeaderLeft + HeaderRight), CounterDock::Room.y}});
     window._categoryDescription = frame.Put<ui::Text>(
         "ChangeLocationUI._categoryDescription", ui::Span({0, 1}, {1, 1}), Theme::Ink.Sized(32));
-    window._categoryDescription->Place({{0, 1}, {1, 1}, {0, -150}, {-320, 80}});
+    // Below the watch-ad button beside the way out.
+    window._categoryDescription->Place({{0, 1}, {1, 1}, {0, -164}, {-320, 80}});
     window._exitButton =
         Pieces::GlyphButton(frame, "ChangeLocationUI._exitButton",
                             ui::At(TopRight, {-28, -28}, Vec2(112)), Theme::Red, Glyph::Close);
+    window._rewardedPanelSoftCurrency = RewardedButtonPanel::Build(
+        frame, "ChangeLocationUI._rewardedPanelSoftCurrency",
+        ui::At(TopRight, {-160, -22}, {250, 96}), RewardedPlacementTypes::FreeMoney);
     auto& scroll =
         Pieces::ScrollList(frame, "ChangeLocationUI._panelsParent",
                            {{0, 0}, {1, 1}, {0, -76}, {-60, -260}}, ui::Stack::Flow::Row);
@@ -66,6 +72,23 @@ void ChangeLocationUI::Initialize() {
     _categoryDescription->SetText(Localize("ChangeLocationUI_Desc"));
     raised::OnOpenShop.Raise();
     UpdateLocationsPanels();
+    OfferFreeMoney();
+}
+
+// The money goes straight into the record, also when the window has closed while the ad played.
+void ChangeLocationUI::OfferFreeMoney() {
+    const int amount = AdsSystem::Settings().RewardedSoftCurrency;
+    Ref<ChangeLocationUI> self = *this;
+    _rewardedPanelSoftCurrency->TryToActivate(
+        [self, amount] {
+            SaveSystem::Resources().AddCurrency(amount, ResourceTypes::Money);
+            if (self) {
+                self->_rewardedSoftCurrencyRepeatTween.Stop();
+                self->_rewardedSoftCurrencyRepeatTween =
+                    self->AfterReal(ReofferDelay, [self] { self->OfferFreeMoney(); });
+            }
+        },
+        "", "+" + std::to_string(amount));
 }
 
 void ChangeLocationUI::UpdateLocationsPanels() {
@@ -84,6 +107,29 @@ void ChangeLocationUI::OnOpenLocationClick(const LocationSettingsSO& location,
     if (price.PriceType == PriceType::GameCurrency &&
         SaveSystem::Resources().TryToRemoveCurrency(price)) {
         SuccessfulBuy(location);
+    }
+    AdsSystem* ads = AdsSystem::Instance();
+    if (ads && price.PriceType == PriceType::Rewarded &&
+        IsNeedToWatchRewarded(location.Scene, price.Price)) {
+        Ref<ChangeLocationUI> self = *this;
+        ads->TryToShowRewarded(RewardedPlacementTypes::OpenLocation,
+                               [self, where = &location, price] {
+                                   if (self) {
+                                       self->OnRewardedView(*where, price);
+                                   } else {
+                                       CountRewardedView(*where, price);
+                                   }
+                               });
+    }
+}
+
+void ChangeLocationUI::CountRewardedView(const LocationSettingsSO& location,
+                                         const PriceData& price) {
+    if (IsNeedToWatchRewarded(location.Scene, price.Price)) {
+        SaveSystem::Data().Locations.AddLocationRewarded(location.Scene);
+        if (!IsNeedToWatchRewarded(location.Scene, price.Price)) {
+            OpenLocation(location);
+        }
     }
 }
 
@@ -104,9 +150,13 @@ bool ChangeLocationUI::IsNeedToWatchRewarded(SceneNames scene, int target) {
 }
 
 void ChangeLocationUI::SuccessfulBuy(const LocationSettingsSO& location) {
-    SaveSystem::Data().Locations.OpenLocation(location.Scene);
-    SaveSystem::Save(false);
+    OpenLocation(location);
     SoundSystem::TryToBuy();
     UpdateLocationsPanels();
+}
+
+void ChangeLocationUI::OpenLocation(const LocationSettingsSO& location) {
+    SaveSystem::Data().Locations.OpenLocation(location.Scene);
+    SaveSystem::Save(false);
     raised::OnOpenLocation.Raise(location.Scene);
 }

@@ -2,6 +2,7 @@
 
 #include "game/bases/MiniGame.h"
 #include "game/catalogue/LocationSettings.h"
+#include "game/widgets/RewardedButtonPanel.h"
 
 class LocationPanel;
 
@@ -15,14 +16,20 @@ public:
     // What a rewarded ad towards the location gives once it has been watched to the end.
     void OnRewardedView(const LocationSettingsSO& location, const PriceData& price);
     static bool IsNeedToWatchRewarded(SceneNames scene, int target);
+    // The same on the record alone, for an ad that ends after the window has closed.
+    static void CountRewardedView(const LocationSettingsSO& location, const PriceData& price);
 
 private:
     void OnEnable() override;
     void Initialize();
     void SuccessfulBuy(const LocationSettingsSO& location);
+    static void OpenLocation(const LocationSettingsSO& location);
+    void OfferFreeMoney();
 
     Ref<ui::Text> _header;
     Ref<ui::Text> _categoryDescription;
     std::vector<const LocationSettingsSO*> _locations;
     std::vector<Ref<LocationPanel>> _panels;
+    Ref<RewardedButtonPanel> _rewardedPanelSoftCurrency;
+    TaskHandle _rewardedSoftCurrencyRepeatTween;
 };

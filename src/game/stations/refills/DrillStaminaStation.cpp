@@ -13,12 +13,15 @@
 #include "game/events/Treasure.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/player/PlayerManager.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/tools/stamina/StaminaSettingsSO.h"
 
 namespace raised = events::DrillStaminaStation;
 
 namespace {
 
+// After the refill can be seen, an ad may follow it.
+constexpr float InterstitialDelay = 1;
 const StationSign Sign{.TextKey = "DrillStaminaStation_Sign", .Size = {1.6f, 0.4f}};
 const Vec3 FlyingStart{0, 1.3f, -0.6f};
 constexpr float BatteryScale = 0.22f;
@@ -79,6 +82,8 @@ void DrillStaminaStation::EnterMiniGameSetup() {
     }
     Increment(SaveSystem::Data().Analytics.RefillDrill);
     FlyBattery();
+    AfterReal(InterstitialDelay,
+              [] { AdsSystem::AskForInterstitial(InterstitialPlacementTypes::OnRefreshDrill); });
 }
 
 void DrillStaminaStation::FlyBattery() {

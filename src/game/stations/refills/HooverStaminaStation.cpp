@@ -7,6 +7,7 @@
 #include "game/events/Shell.h"
 #include "game/events/Stations.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/services/sound/SoundSystem.h"
 #include "game/tools/stamina/StaminaSettingsSO.h"
 
@@ -14,6 +15,8 @@ namespace raised = events::HooverStaminaStation;
 
 namespace {
 
+// After the refill can be seen, an ad may follow it.
+constexpr float InterstitialDelay = 1;
 const StationSign Sign{.TextKey = "HooverStaminaStation_Sign", .Size = {1.6f, 0.4f}};
 
 bool IsInfinite() {
@@ -55,6 +58,8 @@ void HooverStaminaStation::EnterMiniGameSetup() {
     Increment(SaveSystem::Data().Analytics.RefillHoover);
     raised::OnRestoreHooverStamina.Raise();
     SoundSystem::TryToBuy();
+    AfterReal(InterstitialDelay,
+              [] { AdsSystem::AskForInterstitial(InterstitialPlacementTypes::OnRefreshHoover); });
 }
 
 void HooverStaminaStation::UpdateStation() {

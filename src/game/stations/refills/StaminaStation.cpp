@@ -9,12 +9,15 @@
 #include "game/foundation/SaveSystem.h"
 #include "game/foundation/Settings.h"
 #include "game/player/PlayerManager.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/tools/stamina/StaminaSettingsSO.h"
 
 namespace raised = events::StaminaStation;
 
 namespace {
 
+// After the refill can be seen, an ad may follow it.
+constexpr float InterstitialDelay = 1;
 const StationSign Sign{
     .TextKey = "StaminaStation_Sign", .At = Vec3(0, 0.6f, -1.1f), .Size = {1.45f, 0.46f}};
 // The melody is heard only near the stand, loudest beside it.
@@ -90,6 +93,8 @@ void StaminaStation::EnterMiniGameSetup() {
     resources.RemoveCurrency(ResourceTypes::Money, std::min(price, resources.Money()));
     Increment(SaveSystem::Data().Analytics.RefillStamina);
     raised::OnRestoreStamina.Raise();
+    AfterReal(InterstitialDelay,
+              [] { AdsSystem::AskForInterstitial(InterstitialPlacementTypes::OnRefresh); });
 }
 
 void StaminaStation::UpdateLook() {

@@ -89,14 +89,17 @@ void SellProductObject::OnEnable() {
     Listen(_sellButton->OnClick, &SellProductObject::OnSellButtonClick);
 }
 
+int SellProductObject::UnitPriceOf(const CollectableSO& item) {
+    return RoundToInt(TaskCoefficient() * static_cast<float>(item.SellPrice) * PlantCoefficient());
+}
+
 void SellProductObject::Initialize(const CollectableSO& item, int amount) {
     _collectable = &item;
     _amount = amount;
     _sellTaskCoefficient = TaskCoefficient();
     _sellPlantCoefficient = PlantCoefficient();
     _taskBoostEffect->SetShown(_sellTaskCoefficient != 1 || _sellPlantCoefficient != 1);
-    _price = RoundToInt(_sellTaskCoefficient * static_cast<float>(item.SellPrice) *
-                        _sellPlantCoefficient);
+    _price = UnitPriceOf(item);
 
     const auto& rarities = Assets::Settings<CollectableRarityColorsSO>();
     const Color color = rarities.GetColor(item.Rarity);

@@ -10,6 +10,8 @@ public:
     static SellProductObject& Build(ui::Node& list);
 
     void Initialize(const CollectableSO& item, int amount);
+    // With the boosts that run now.
+    static int UnitPriceOf(const CollectableSO& item);
     const CollectableSO* Item() const { return _collectable; }
     int Price() const { return _price; }
     int Amount() const { return _amount; }

@@ -7,6 +7,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/ui/Layouts.h"
 #include "game/bases/Prompt.h"
+#include "game/catalogue/Boosts.h"
 #include "game/catalogue/CollectablesList.h"
 #include "game/events/Foundation.h"
 #include "game/events/Progression.h"
@@ -47,10 +48,14 @@ SellProductsWindow& SellProductsWindow::Build(ui::Node& card) {
                                                                   ui::Stack::Flow::Column, 12, Top);
     window._nothingToSellText = well.Put<ui::Text>("SellProductsWindow._nothingToSellText",
                                                    ui::Centered({800, 140}), Theme::Ink.Sized(40));
-    window._sellAllButton =
-        Pieces::TextButton(card, "SellProductsWindow._sellAllButton",
-                           ui::At(Bottom, {0, 40}, {560, 112}), Theme::Green, "");
+    auto& buttons =
+        card.Put<ui::Stack>("", ui::At(Bottom, {0, 40}, {1140, 112}), ui::Stack::Flow::Row, 30);
+    window._sellAllButton = Pieces::TextButton(buttons, "SellProductsWindow._sellAllButton",
+                                               ui::Centered({540, 112}), Theme::Green, "");
     window._sellAllButtonText = Pieces::Caption(*window._sellAllButton);
+    window._rvPanel =
+        RewardedButtonPanel::Build(buttons, "SellProductsWindow._rvPanel", ui::Centered({540, 112}),
+                                   RewardedPlacementTypes::SellAll);
     return window;
 }
 
@@ -89,6 +94,11 @@ void SellProductsWindow::Initialize(const std::map<std::string, int>& collectabl
         }
     }
     _sellAllButton->SetActive(total > 0 && _sellPanels.size() > 1);
+    _rvPanel->Deactivate();
+    const bool isOffered =
+        total > 0 && !TutorialStatus::IsRunning() &&
+        _rvPanel->TryToActivate([] { SellAll(true); }, "", PriceTextOf(RewardedPriceOf(total)));
+    _rvPanel->Panel().SetShown(isOffered);
     _sellAllButtonText->SetText(
         fmt::format("{} {}", Localize("Sell_SellAllFor"), PriceTextOf(total)));
     _nothingToSellText->SetText(
@@ -103,12 +113,26 @@ void SellProductsWindow::OnSellAllButtonClick() {
     SellAll();
 }
 
-void SellProductsWindow::SellAll() {
+int SellProductsWindow::RewardedPriceOf(int total) {
+    const AdsSettings& ads = Assets::Settings<AdsSettings>();
+    const float money = static_cast<float>(total);
+    return RoundToInt(
+        std::min(ads.RewardedSellCoefficient * money,
+                 static_cast<float>(SaturatingAdd(total, ads.RewardedSellMaxProfit))));
+}
+
+void SellProductsWindow::SellAll(bool isRewardedSell) {
+    const auto& list = Assets::Settings<CollectablesList>();
     int units = 0;
     int money = 0;
-    for (const Ref<SellProductObject>& row : _sellPanels) {
-        units = SaturatingAdd(units, row->Amount());
-        money = SaturatingAdd(money, row->TotalPrice());
+    for (const auto& [key, amount] : SaveSystem::Resources().Collectables) {
+        if (const CollectableSO* item = list.GetCollectableByKey(key)) {
+            units = SaturatingAdd(units, amount);
+            money = SaturatingAdd(money, SellProductObject::UnitPriceOf(*item) * amount);
+        }
+    }
+    if (isRewardedSell) {
+        money = RewardedPriceOf(money);
     }
     if (money > ReviewWorthySale) {
         PlayStoreServicesHandler::CallRateUs();

@@ -5,6 +5,7 @@
 #include "engine/ui/Layouts.h"
 #include "game/bases/MiniGameUI.h"
 #include "game/stations/selling/SellProductObject.h"
+#include "game/widgets/RewardedButtonPanel.h"
 
 // The list of the selling window: a row for each kind of find carried, and a button that sells
 // them all. It is built again whenever what is carried changes.
@@ -13,7 +14,10 @@ public:
     static SellProductsWindow& Build(ui::Node& card);
 
     void Initialize(const std::map<std::string, int>& collectables, bool isOnEnter);
-    void SellAll();
+    // Everything carried, from the record rather than the rows, so that a sale paid for by an ad
+    // is made even when the window has closed meanwhile.
+    static void SellAll(bool isRewardedSell = false);
+    static int RewardedPriceOf(int total);
     const std::vector<Ref<SellProductObject>>& Rows() const { return _sellPanels; }
 
 private:
@@ -28,6 +32,7 @@ private:
     Ref<ui::Text> _nothingToSellText;
     Ref<ui::Button> _sellAllButton;
     Ref<ui::Text> _sellAllButtonText;
+    Ref<RewardedButtonPanel> _rvPanel;
     // Rows are kept to be used again; the first `_sellPanels.size()` are shown.
     std::vector<Ref<SellProductObject>> _pool;
     std::vector<Ref<SellProductObject>> _sellPanels;

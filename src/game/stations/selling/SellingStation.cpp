@@ -6,6 +6,7 @@
 #include "game/events/Stations.h"
 #include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/widgets/Theme.h"
 
 namespace raised = events::SellingStation;
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float ExitDelay = 0.2f;
 constexpr float SoundTail = 1;
+constexpr float InterstitialDelay = 0.4f;
 const Vec3 SignAt{0, 3.45f, 0.47f};
 const Vec2 SignSize{2.2f, 0.46f};
 // The counter, as the gaze meets it.
@@ -70,5 +72,9 @@ void SellingStation::OnExitButtonClicked() {
         SaveSystem::Save(false);
     }
     raised::OnExitSellingStation.Raise();
-    AfterReal(ExitDelay, [this] { FinishMiniGame(true, SoundTail); });
+    AfterReal(ExitDelay, [this] {
+        FinishMiniGame(true, SoundTail);
+        AfterReal(InterstitialDelay,
+                  [] { AdsSystem::AskForInterstitial(InterstitialPlacementTypes::OnExitSell); });
+    });
 }

@@ -22,14 +22,10 @@ const Color MarkOff = Color::Hex(0x2A6FA8);
 BuyButton& BuyButton::Build(ui::Node& parent, std::string name, const ui::Placement& place) {
     using namespace ui::Anchor;
     auto& button = parent.Put<ui::Button>(std::move(name), place, Theme::Key(Theme::Green));
-    button.Clips = true;
     auto& self = button.Attach<BuyButton>();
     self._button = button;
     const float height = place.Size.y;
-    self._shine = button.Put<ui::Panel>("", ui::At(Left, {0, 0}, {height * 0.6f, height * 2}),
-                                        Theme::Flat({1, 1, 1, 0.28f}, 0));
-    self._shine->SetEuler({0, 0, -20});
-    self._shine->SetShown(false);
+    self._shine = Pieces::Shine(button);
     self._actionText =
         button.Put<ui::Text>("", ui::Span({0, 0.56f}, {1, 1}), Theme::Outlined.Sized(30), "");
     self._actionText->Place({{0, 0.56f}, {1, 1}, {0, -4}, {-24, -8}});
@@ -149,11 +145,7 @@ void BuyButton::Update() {
     if (!_isActive || !_shine->IsVisible()) {
         return;
     }
-    _shine->SetOffset({(_shineEffect + 0.25f) / 1.25f * _button->Size().x, 0});
-    _shineEffect += ShineSpeed * Time::Delta(Clock::Real);
-    if (_shineEffect >= 1) {
-        _shineEffect = -0.25f;
-    }
+    Pieces::SweepShine(*_shine, *_button, _shineEffect, ShineSpeed);
 }
 
 void BuyButton::SetRewardedState() {

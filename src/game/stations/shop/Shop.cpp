@@ -1,17 +1,71 @@
 #include "game/stations/shop/Shop.h"
 
 #include "engine/assets/Assets.h"
+#include "game/events/Foundation.h"
+#include "game/events/Progression.h"
 #include "game/events/Stations.h"
 #include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/services/purchases/IAP.h"
 #include "game/services/sound/SoundSystem.h"
 #include "game/stations/shop/GoodState.h"
 #include "game/stations/shop/ShopGrant.h"
 #include "game/widgets/Pieces.h"
 
+namespace {
+
+// After free money, the next is offered a little later.
+constexpr float ReofferDelay = 3;
+
+}  // namespace
+
 void Shop::Start() {
     ChangeCategory(_ui->Categories().front().Category);
+    OfferRewardedPanels();
+}
+
+void Shop::BuildRewardedPanels(ui::Node& window) {
+    using namespace ui::Anchor;
+    auto& row = window.Put<ui::Stack>("", ui::At(TopRight, {-172, -34}, {470, 100}),
+                                      ui::Stack::Flow::Row, 16, Right);
+    _rewardedPanelMoney =
+        RewardedButtonPanel::Build(row, "Shop._rewardedPanelMoney", ui::Centered({225, 100}),
+                                   RewardedPlacementTypes::FreeMoney);
+    _rewardedPanelHardCurrency =
+        RewardedButtonPanel::Build(row, "Shop._rewardedPanelHardCurrency", ui::Centered({225, 100}),
+                                   RewardedPlacementTypes::FreeHardCurrency);
+}
+
+void Shop::OfferRewardedPanels() {
+    if (!SaveSystem::Data().Tutorial.IsCompleted) {
+        return;
+    }
+    if (_rewardedPanelMoney) {
+        OfferFreeCurrency(*_rewardedPanelMoney, ResourceTypes::Money);
+    }
+    if (_rewardedPanelHardCurrency) {
+        OfferFreeCurrency(*_rewardedPanelHardCurrency, ResourceTypes::HardCurrency);
+    }
+}
+
+// The currency goes straight into the record, so that it arrives also when the shop has closed
+// while the ad played.
+void Shop::OfferFreeCurrency(RewardedButtonPanel& panel, ResourceTypes type) {
+    const AdsSettings& ads = AdsSystem::Settings();
+    const int amount =
+        type == ResourceTypes::Money ? ads.RewardedSoftCurrency : ads.RewardedHardCurrency;
+    Ref<Shop> self = *this;
+    Ref<RewardedButtonPanel> offered = panel;
+    panel.TryToActivate(
+        [self, offered, type, amount] {
+            SaveSystem::Resources().AddCurrency(amount, type);
+            if (self && offered) {
+                self->After(ReofferDelay,
+                            [self, offered, type] { self->OfferFreeCurrency(*offered, type); });
+            }
+        },
+        "", "+" + std::to_string(amount) + (type == ResourceTypes::Money ? "$" : ""));
 }
 
 void Shop::OnEnable() {
@@ -24,6 +78,8 @@ void Shop::OnEnable() {
     Listen(events::Shop::OnBuy, [this](const GoodData&, const PriceData&) { SpawnGoodsPanels(); });
     Listen(events::Shop::OnUpgrade,
            [this](const GoodData&, const PriceData&) { SpawnGoodsPanels(); });
+    Listen(events::SaveSystem::OnFinishLoading, [this] { OfferRewardedPanels(); });
+    Listen(events::Tutorial::OnFinishTutorial, [this] { OfferRewardedPanels(); });
     std::vector<ShopCategoryButton>& tabs = _ui->CategoryButtons();
     for (int tab = 0; tab < std::ssize(tabs); ++tab) {
         Listen(tabs[tab].Button->OnClick, [this, tab] { OnCategoryButtonClick(tab); });

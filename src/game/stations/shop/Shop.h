@@ -2,6 +2,7 @@
 
 #include "game/stations/shop/ShopUI.h"
 #include "game/stations/shop/ShopUpgradePanel.h"
+#include "game/widgets/RewardedButtonPanel.h"
 
 // What a shop does: it shows the goods of a tab as cards, and turns a click on a buy button into
 // a payment and a grant. The currency shop is one of its kind.
@@ -15,6 +16,8 @@ public:
     // The good's place among the cards; -1 when it is not shown.
     int GetSortNumber(const GoodData& good) const;
     const std::vector<Ref<ShopUpgradePanel>>& Cards() const { return _activePanels; }
+    // The watch-ad buttons for free money and gems, at the top of the window.
+    void BuildRewardedPanels(ui::Node& window);
 
 protected:
     void Start() override;
@@ -36,8 +39,12 @@ private:
     void PayWithGameCurrency(const GoodData& good, const PriceData& price, bool isUpgrade);
     void LockAfterTutorialBuy();
     float PlaceCards();
+    void OfferRewardedPanels();
+    void OfferFreeCurrency(RewardedButtonPanel& panel, ResourceTypes type);
 
     std::vector<const GoodData*> _activeGoods;
     std::vector<Ref<ShopUpgradePanel>> _activePanels;
     Ref<ui::Node> _finishMargin;
+    Ref<RewardedButtonPanel> _rewardedPanelMoney;
+    Ref<RewardedButtonPanel> _rewardedPanelHardCurrency;
 };

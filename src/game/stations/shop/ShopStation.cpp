@@ -2,9 +2,11 @@
 
 #include "engine/assets/Localization.h"
 #include "engine/physics/Collider.h"
+#include "game/events/Monetization.h"
 #include "game/events/Stations.h"
 #include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/stations/shop/ShopSoundSystem.h"
 #include "game/stations/shop/ShopUI.h"
 
@@ -24,6 +26,10 @@ Prompt ShopStation::GetPrompt() const {
     prompt.Icon = CursorIconTypes::IAP;
     prompt.CursorText = Localize(cursorKeys[IndexOf(_shopType)]);
     return prompt;
+}
+
+void ShopStation::OnEnable() {
+    Listen(events::SmartOffers::OnShowSmartOffer, [this] { _isSmartOfferShowed = true; });
 }
 
 bool ShopStation::TryToEnterMiniGame() {
@@ -63,5 +69,10 @@ void ShopStation::ExitShopStation() {
         _isLeaving = false;
         FinishMiniGame(false, SoundTail);
         After(ColliderReturn, [this] { ActivateInteractionCollider(); });
+        AfterReal(InterstitialDelay, [this] {
+            if (!std::exchange(_isSmartOfferShowed, false)) {
+                AdsSystem::AskForInterstitial(InterstitialPlacementTypes::OnExitBuy);
+            }
+        });
     });
 }

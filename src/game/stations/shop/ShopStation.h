@@ -9,6 +9,7 @@ public:
     static constexpr float ExitDelay = 0.2f;
     static constexpr float SoundTail = 1;
     static constexpr float ColliderReturn = 1;
+    static constexpr float InterstitialDelay = 0.4f;
 
     explicit ShopStation(ShopTypes type) : MiniGame(MiniGames::Buy), _shopType(type) {}
 
@@ -20,6 +21,7 @@ public:
     bool TryToEnterMiniGame() override;
 
 private:
+    void OnEnable() override;
     void EnterMiniGameSetup() override;
     void OnExitButtonClicked() override;
     void ExitShopStation();
@@ -28,4 +30,6 @@ private:
 
     ShopTypes _shopType;
     bool _isLeaving = false;
+    // One offer on the way out is enough: a smart offer seen in the shop takes the ad's place.
+    bool _isSmartOfferShowed = false;
 };

@@ -31,7 +31,7 @@ ShopUI& ShopUI::Build(ui::Node& root) {
     window.BuildWidgets(root, "ShopUI", Assets::Settings<ShopCatalogue>().ToolCategories,
                         "Shop_Header");
     window._info = ShopInfoWindow::Build(root);
-    root.Attach<Shop>(window);
+    root.Attach<Shop>(window).BuildRewardedPanels(*window._window);
     return window;
 }
 
