@@ -51,7 +51,7 @@ ChangeLocationUI& ChangeLocationUI::Build(ui::Canvas& canvas) {
         ui::At(TopRight, {-160, -22}, {250, 96}), RewardedPlacementTypes::FreeMoney);
     auto& scroll =
         Pieces::ScrollList(frame, "ChangeLocationUI._panelsParent",
-                           {{0, 0}, {1, 1}, {0, -76}, {-60, -260}}, ui::Stack::Flow::Row);
+                           {{0, 0}, {1, 1}, {0, -86}, {-60, -280}}, ui::Stack::Flow::Row);
     auto& row =
         scroll.Content().Put<ui::Stack>("", ui::Fill(), ui::Stack::Flow::Row, CardSpacing, Left);
     for (const LocationSettingsSO& location : Assets::Settings<LocationsList>().Locations) {
