@@ -15,6 +15,7 @@
 #include "game/foundation/SaveSystem.h"
 #include "game/player/PlayerManager.h"
 #include "game/services/sound/SoundSystem.h"
+#include "game/treasure/kinds/CollectableKinds.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ Collectable& Collectable::Create(Object& parent, const CollectableSO& item) {
     // Buried: it stays where it is put.
     body.SetKinematic(true);
     body.SetUsesGravity(false);
-    auto& collectable = object.Attach<Collectable>(item);
+    auto& collectable = AttachCollectableOfKind(object, item);
     collectable._container = container;
     collectable._collider = collider;
     collectable._rb = body;

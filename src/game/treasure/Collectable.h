@@ -28,14 +28,17 @@ struct CollectableSettingsSO {
     float DistanceToCheckExplode = 15;
     // Kilograms a unit of weight.
     float Mass = 0.6f;
+    // Seconds of real time that freed rubbish lies about, and then shrinks away in.
+    float TrashDeactivateDelay = 8;
+    float TrashUnscaleDuration = 0.5f;
     // The chime of a pick-up, by rarity: it rises with the rarity.
     std::vector<const Sound*> CollectSounds;
     const ParticleEffect* CollectFx = nullptr;
 };
 FIELDS(CollectableSettingsSO, LayerMask, PushForce, TorqueForce, DelayToReadyToCollect,
        UnscaleDuration, DistanceToCheckAsFallingDown, CooldownToCheckAsFallingDown, DelayToCheckDig,
-       DistanceToCheckDig, DelayToCheckExplode, DistanceToCheckExplode, Mass, CollectSounds,
-       CollectFx);
+       DistanceToCheckDig, DelayToCheckExplode, DistanceToCheckExplode, Mass, TrashDeactivateDelay,
+       TrashUnscaleDuration, CollectSounds, CollectFx);
 
 // A find in the world: buried, freed by a dig close to it, falling, ready, and picked up by hand or
 // by the hoover. Kinds of find change single steps.
