@@ -33,6 +33,7 @@
 #include "game/tools/drill/DrillsHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
 #include "game/tools/hat/HatsHandler.h"
+#include "game/tools/hoover/HooversHandler.h"
 #include "game/tools/hud/DepthPanel.h"
 #include "game/tools/hud/ExtraShovelTimerPanel.h"
 #include "game/tools/hud/ModeButton.h"
@@ -46,6 +47,7 @@
 #include "game/tools/stamina/StaminaPanel.h"
 #include "game/tools/vision/InteractionHandler.h"
 #include "game/tools/vision/OutlinesHandler.h"
+#include "game/tools/vision/Vision.h"
 #include "game/treasure/BackpackHandler.h"
 #include "game/treasure/BackpackPanel.h"
 #include "game/treasure/CollectablesGenerator.h"
@@ -158,6 +160,7 @@ private:
         ToolsInventory& hands = ToolsInventory::Build(Eye());
         hands.Carry(ShovelsHandler::Build(hands.Owner()));
         hands.Carry(DrillsHandler::Build(hands.Owner()));
+        hands.Carry(HooversHandler::Build(hands.Owner(), *Eye().Find<Vision>()));
         HatsHandler::Build(Eye());
     }
 

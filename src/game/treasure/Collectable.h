@@ -60,6 +60,7 @@ public:
     bool IsGift() const { return _item.Type == CollectableTypes::GiftBox; }
     bool IsSafe() const { return _item.Type == CollectableTypes::Safe; }
     bool IsBone() const { return _item.Type == CollectableTypes::Bone; }
+    bool IsRadar() const { return _item.Type == CollectableTypes::Radar; }
     bool IsActive() const { return _isActive; }
     const CollectableSO& Item() const { return _item; }
     const Sound* CollectSound() const;
