@@ -39,6 +39,7 @@
 #include "game/tools/hud/ModeButton.h"
 #include "game/tools/inventory/ToolsContextInventoryUI.h"
 #include "game/tools/inventory/ToolsInventoryUI.h"
+#include "game/tools/radar/RadarHandler.h"
 #include "game/tools/rope/ExitRopeButton.h"
 #include "game/tools/rope/RopeGenerator.h"
 #include "game/tools/rope/RopeMiniGame.h"
@@ -162,6 +163,7 @@ private:
         hands.Carry(DrillsHandler::Build(hands.Owner()));
         hands.Carry(HooversHandler::Build(hands.Owner(), *Eye().Find<Vision>()));
         HatsHandler::Build(Eye());
+        _radar = RadarHandler::Build(hands.Owner());
     }
 
     void AddRope() {
@@ -228,6 +230,7 @@ private:
     void AddView() {
         Object& view = _scene.AddChild("MainCamera");
         auto& camera = view.Attach<Camera>();
+        _radar->LookThrough(camera);
         view.Attach<BrightContrastEffect>(camera, _location.Sky->Picture);
         view.Attach<CameraBrain>(camera);
     }
@@ -249,6 +252,7 @@ private:
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
     Ref<ShopStation> _shop;
+    Ref<RadarHandler> _radar;
 };
 
 }  // namespace

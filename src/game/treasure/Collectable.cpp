@@ -44,7 +44,9 @@ Collectable& Collectable::Create(Object& parent, const CollectableSO& item) {
     object.SetLayer(Layer::Item);
     object.Tag = GlobalGameTags::CollectableTag;
     Object& container = object.AddChild("Container");
-    container.Attach<MeshRenderer>(*item.Model);
+    // Until it comes free, a radar sees it through the ground in the colour of its rarity.
+    container.Attach<MeshRenderer>(*item.Model).SeenThrough =
+        Assets::Settings<CollectableRarityColorsSO>().GetColor(item.Rarity);
     auto& collider = object.Attach<Collider>(ShapeOf(*item.Model));
     auto& body = object.Attach<RigidBody>(collider, settings.Mass * std::max(item.Weight, 0.25f));
     // Buried: it stays where it is put.
@@ -164,6 +166,7 @@ void Collectable::EnablePhysic(bool isLoaded) {
     EnableCollider();
     EnableRigidbody();
     _enablePhysicPositionY = Owner().Position().y;
+    DisableRadarPass();
     if (isLoaded) {
         _isReadyToCollect = true;
         return;
@@ -173,6 +176,14 @@ void Collectable::EnablePhysic(bool isLoaded) {
     After(_settings.CooldownToCheckAsFallingDown, [this] { CheckIsFalling(); });
     EnableOutline();
     After(_settings.DelayToReadyToCollect, [this] { SetReadyToCollect(); });
+}
+
+void Collectable::DisableRadarPass() {
+    std::vector<MeshRenderer*> renderers;
+    _container->FindBelow(renderers);
+    for (MeshRenderer* renderer : renderers) {
+        renderer->SeenThrough.reset();
+    }
 }
 
 void Collectable::CheckIsFalling() {

@@ -102,6 +102,8 @@ protected:
     // What taking it by hand and by the hoover share; only the hand shrinks it.
     void TakeOut(bool shrinks);
     void CheckIsFalling();
+    // Out of the ground, it is no longer for the radar to show.
+    void DisableRadarPass();
 
     const CollectableSO& _item;
     const CollectableSettingsSO& _settings;
