@@ -1,3 +1,4 @@
+#include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/tools/hoover/HooversHandler.h"
@@ -183,4 +184,13 @@ TEST_F(HooverTest, OnlyAFindThatIsFreeAndMeantToBeTakenIsSuckedIn) {
         EXPECT_FALSE(HooversHandler::CanBlowUp(find));
         find.Owner().Destroy();
     }
+}
+
+// Choosing or buying a model in the shop must not leave the hands empty.
+TEST_F(HooverTest, AChoiceInTheShopKeepsTheHooverInHand) {
+    TakeUpTheHoover();
+    events::ShopUpgradePanel::OnChoosenClick.Raise();
+    _game->Wait(0.1);
+    EXPECT_TRUE(World::Get().Scene().FindNamed("hoover_1")->IsActive());
+    EXPECT_TRUE(World::Get().Scene().FindNamed("Hose")->IsActive());
 }
