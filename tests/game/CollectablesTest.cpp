@@ -84,23 +84,36 @@ TEST_F(CollectablesListTest, TheWeightsFollowTheDepthRoundItsCycle) {
                                             std::vector<float>{0.25f, 0.5f, 0.25f}));
 }
 
+TEST_F(CollectablesListTest, ASignABatteryOrTheRadarIsDrawnOnlyWhenTheDigAllowsIt) {
+    using enum CollectableTypes;
+    for (const CollectableTypes type : {SignWithText, Battery, Radar}) {
+        _items[3].Type = type;
+        for (const bool isAllowed : {false, true}) {
+            const CollectableSO* found = _list.GetCollectableWithRarityAndDepth(
+                Default, {}, isAllowed && type == SignWithText, isAllowed && type == Battery,
+                isAllowed && type == Radar, 10, SceneNames::Game);
+            EXPECT_EQ(found, isAllowed ? &_items[3] : nullptr) << NameOf(type) << isAllowed;
+        }
+    }
+}
+
 TEST_F(CollectablesListTest, ARecentOrForeignFindIsNoCandidateAndWithNoneThereIsNothing) {
     _items[1].IsUnique = true;
     _items[1].Scene = SceneNames::Game02;
     for (int draw = 0; draw < 50; ++draw) {
         const CollectableSO* found = _list.GetCollectableWithRarityAndDepth(
-            Rare, {"deep"}, false, false, 0, SceneNames::Game);
+            Rare, {"deep"}, false, false, false, 0, SceneNames::Game);
         EXPECT_EQ(found, &_items[0]);
     }
-    EXPECT_EQ(_list.GetCollectableWithRarityAndDepth(Rare, {"deep", "shallow"}, false, false, 0,
+    EXPECT_EQ(_list.GetCollectableWithRarityAndDepth(Rare, {"deep", "shallow"}, false, false, false,
+                                                     0, SceneNames::Game),
+              nullptr);
+    EXPECT_EQ(_list.GetCollectableWithRarityAndDepth(Rare, {"deep", "shallow"}, false, false, false,
+                                                     0, SceneNames::Game02),
+              &_items[1]);
+    EXPECT_EQ(_list.GetCollectableWithRarityAndDepth(Legendary, {}, false, false, false, 0,
                                                      SceneNames::Game),
               nullptr);
-    EXPECT_EQ(_list.GetCollectableWithRarityAndDepth(Rare, {"deep", "shallow"}, false, false, 0,
-                                                     SceneNames::Game02),
-              &_items[1]);
-    EXPECT_EQ(
-        _list.GetCollectableWithRarityAndDepth(Legendary, {}, false, false, 0, SceneNames::Game),
-        nullptr);
 }
 
 TEST_F(CollectablesListTest, FindsThatAreNotListedHaveNoNumberAndUnknownKeysNoFind) {

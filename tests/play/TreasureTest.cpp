@@ -188,6 +188,11 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
             DigAt(Shovel, {static_cast<float>(dig % 50) * 3 - 75, -depth, 40.0f * dig}, size);
             ++digs;
             if (OrdinaryFinds() == finds) {
+                // A special find, such as rubbish, takes the dig without ending the wait.
+                if (Generator().Collectables().size() > before) {
+                    --digs;
+                    Generator().Collectables().back()->Owner().Destroy();
+                }
                 continue;
             }
             ++finds;

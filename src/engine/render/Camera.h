@@ -29,6 +29,9 @@ public:
     float Far = 400;
     // With none it draws to the screen.
     std::shared_ptr<const RenderTexture> Target;
+    // Within this many metres, meshes marked `SeenThrough` show where they are hidden, fading out
+    // towards it. With 0 none do.
+    float SeeThroughReach = 0;
 
     // A pass over the finished picture. Both are percentages; 0 changes nothing.
     struct Grading {

@@ -43,6 +43,9 @@ public:
     Shading Kind = Shading::Lit;
     bool CastsShadow = true;
     std::optional<OutlineStyle> Outline;
+    // Drawn again as a glow of this colour where something nearer hides it, for a camera that
+    // looks through things (`Camera::SeeThroughReach`).
+    std::optional<Color> SeenThrough;
     // For water: laid over it from above, and repeated.
     const Lazy<Picture>* MainTexture = nullptr;
     const Lazy<Picture>* BumpMap = nullptr;

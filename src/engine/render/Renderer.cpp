@@ -105,6 +105,7 @@ private:
         if (view.ShowsWorld) {
             DrawSky(view);
         }
+        meshes.DrawSeenThrough();
         meshes.DrawOutlines();
         _effects.DrawBlended(_device, view);
     }

@@ -27,6 +27,9 @@ void CollectableSO::AfterRead(const JsonIn& in) {
     in.Require(Model != nullptr, "a find needs a Model");
     in.Require(Size > 0, "Size must be above 0");
     in.Require(Weight >= 0 && SellPrice >= 0, "Weight and SellPrice cannot be negative");
+    in.Require(Type != CollectableTypes::SignWithText || !SignText.empty(),
+               "a sign needs its SignText");
+    in.Require(StockModel >= 0, "StockModel cannot be negative");
     if (LocalizedName.empty()) {
         LocalizedName = "Collectable_" + Name + "_Name";
     }

@@ -32,6 +32,12 @@ struct CollectableSO {
     // It is found only in its home location.
     bool IsUnique = false;
     SceneNames Scene = SceneNames::Game;
+    // The text key that a sign shows.
+    std::string SignText;
+    // The model in the soda or plant stock that picking up a can or a plant adds to.
+    int StockModel = 0;
+    // What a seed grows into.
+    PlantTypes Seed = PlantTypes::Pepper;
 
     const std::string& CollectableKey() const { return Name; }
     bool NeedBackPack() const;
@@ -43,4 +49,5 @@ struct CollectableSO {
     void AfterRead(const JsonIn& in);
 };
 FIELDS(CollectableSO, Rarity, Type, LocalizedName, LocalizedDesc, SellPrice, SellCurrency, AutoSell,
-       OffsetOnSpawn, Weight, Size, Model, RequiredDepth, IsUnique, Scene);
+       OffsetOnSpawn, Weight, Size, Model, RequiredDepth, IsUnique, Scene, SignText, StockModel,
+       Seed);

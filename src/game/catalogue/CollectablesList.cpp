@@ -20,7 +20,7 @@ float CollectablesList::GetMaxDepth(CollectableRarity rarity) const {
 
 const CollectableSO* CollectablesList::GetCollectableWithRarityAndDepth(
     CollectableRarity rarity, const std::vector<std::string>& lastSpawned, bool canBeSignWithText,
-    bool canBeBattery, float depth, SceneNames scene) const {
+    bool canBeBattery, bool canBeRadar, float depth, SceneNames scene) const {
     std::vector<const CollectableSO*> candidates;
     for (const CollectableSO* item : Collectables) {
         const bool isRecent = std::find(lastSpawned.begin(), lastSpawned.end(),
@@ -28,7 +28,8 @@ const CollectableSO* CollectablesList::GetCollectableWithRarityAndDepth(
         if (item->Rarity == rarity &&
             (canBeSignWithText || item->Type != CollectableTypes::SignWithText) &&
             (canBeBattery || item->Type != CollectableTypes::Battery) &&
-            !IsSpecialKind(item->Type) && (!item->IsUnique || item->Scene == scene) && !isRecent) {
+            (canBeRadar || item->Type != CollectableTypes::Radar) && !IsSpecialKind(item->Type) &&
+            (!item->IsUnique || item->Scene == scene) && !isRecent) {
             candidates.push_back(item);
         }
     }

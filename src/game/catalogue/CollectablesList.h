@@ -20,9 +20,11 @@ struct CollectablesList {
     float GetMaxDepth(CollectableRarity rarity) const;
 
     // Null when no find qualifies. `lastSpawned` holds the keys of the latest ordinary finds.
+    // The radar's pick-up is drawn only while it can be seen and taken.
     const CollectableSO* GetCollectableWithRarityAndDepth(
         CollectableRarity rarity, const std::vector<std::string>& lastSpawned,
-        bool canBeSignWithText, bool canBeBattery, float depth, SceneNames scene) const;
+        bool canBeSignWithText, bool canBeBattery, bool canBeRadar, float depth,
+        SceneNames scene) const;
     // The weights of the candidates at that depth, adding up to 1.
     std::vector<float> CalculateChances(CollectableRarity rarity,
                                         const std::vector<const CollectableSO*>& collectables,

@@ -36,11 +36,13 @@
 #include "game/tools/drill/DrillsHandler.h"
 #include "game/tools/hands/ToolsInventory.h"
 #include "game/tools/hat/HatsHandler.h"
+#include "game/tools/hoover/HooversHandler.h"
 #include "game/tools/hud/DepthPanel.h"
 #include "game/tools/hud/ExtraShovelTimerPanel.h"
 #include "game/tools/hud/ModeButton.h"
 #include "game/tools/inventory/ToolsContextInventoryUI.h"
 #include "game/tools/inventory/ToolsInventoryUI.h"
+#include "game/tools/radar/RadarHandler.h"
 #include "game/tools/rope/ExitRopeButton.h"
 #include "game/tools/rope/RopeGenerator.h"
 #include "game/tools/rope/RopeMiniGame.h"
@@ -55,6 +57,7 @@
 #include "game/tools/throwables/SodaHandler.h"
 #include "game/tools/vision/InteractionHandler.h"
 #include "game/tools/vision/OutlinesHandler.h"
+#include "game/tools/vision/Vision.h"
 #include "game/treasure/BackpackHandler.h"
 #include "game/treasure/BackpackPanel.h"
 #include "game/treasure/CollectablesGenerator.h"
@@ -168,11 +171,13 @@ private:
         ToolsInventory& hands = ToolsInventory::Build(Eye());
         hands.Carry(ShovelsHandler::Build(hands.Owner()));
         hands.Carry(DrillsHandler::Build(hands.Owner()));
+        hands.Carry(HooversHandler::Build(hands.Owner(), *Eye().Find<Vision>()));
         hands.Carry(BombHandler::Build(hands.Owner()));
         hands.Carry(LampHandler::Build(hands.Owner()));
         hands.Carry(SodaHandler::Build(hands.Owner()));
         hands.Carry(PlantsHandler::Build(hands.Owner()));
         HatsHandler::Build(Eye());
+        _radar = RadarHandler::Build(hands.Owner());
     }
 
     void AddRope() {
@@ -248,6 +253,7 @@ private:
     void AddView() {
         Object& view = _scene.AddChild("MainCamera");
         auto& camera = view.Attach<Camera>();
+        _radar->LookThrough(camera);
         view.Attach<BrightContrastEffect>(camera, _location.Sky->Picture);
         view.Attach<CameraBrain>(camera);
     }
@@ -269,6 +275,7 @@ private:
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
     Ref<ShopStation> _shop;
+    Ref<RadarHandler> _radar;
 };
 
 }  // namespace

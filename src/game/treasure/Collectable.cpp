@@ -16,6 +16,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/services/ads/AdsSystem.h"
 #include "game/services/sound/SoundSystem.h"
+#include "game/treasure/kinds/CollectableKinds.h"
 
 namespace {
 
@@ -44,13 +45,15 @@ Collectable& Collectable::Create(Object& parent, const CollectableSO& item) {
     object.SetLayer(Layer::Item);
     object.Tag = GlobalGameTags::CollectableTag;
     Object& container = object.AddChild("Container");
-    container.Attach<MeshRenderer>(*item.Model);
+    // Until it comes free, a radar sees it through the ground in the colour of its rarity.
+    container.Attach<MeshRenderer>(*item.Model).SeenThrough =
+        Assets::Settings<CollectableRarityColorsSO>().GetColor(item.Rarity);
     auto& collider = object.Attach<Collider>(ShapeOf(*item.Model));
     auto& body = object.Attach<RigidBody>(collider, settings.Mass * std::max(item.Weight, 0.25f));
     // Buried: it stays where it is put.
     body.SetKinematic(true);
     body.SetUsesGravity(false);
-    auto& collectable = object.Attach<Collectable>(item);
+    auto& collectable = AttachCollectableOfKind(object, item);
     collectable._container = container;
     collectable._collider = collider;
     collectable._rb = body;
@@ -164,6 +167,7 @@ void Collectable::EnablePhysic(bool isLoaded) {
     EnableCollider();
     EnableRigidbody();
     _enablePhysicPositionY = Owner().Position().y;
+    DisableRadarPass();
     if (isLoaded) {
         _isReadyToCollect = true;
         return;
@@ -173,6 +177,14 @@ void Collectable::EnablePhysic(bool isLoaded) {
     After(_settings.CooldownToCheckAsFallingDown, [this] { CheckIsFalling(); });
     EnableOutline();
     After(_settings.DelayToReadyToCollect, [this] { SetReadyToCollect(); });
+}
+
+void Collectable::DisableRadarPass() {
+    std::vector<MeshRenderer*> renderers;
+    _container->FindBelow(renderers);
+    for (MeshRenderer* renderer : renderers) {
+        renderer->SeenThrough.reset();
+    }
 }
 
 void Collectable::CheckIsFalling() {

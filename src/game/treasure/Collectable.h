@@ -28,14 +28,17 @@ struct CollectableSettingsSO {
     float DistanceToCheckExplode = 15;
     // Kilograms a unit of weight.
     float Mass = 0.6f;
+    // Seconds of real time that freed rubbish lies about, and then shrinks away in.
+    float TrashDeactivateDelay = 8;
+    float TrashUnscaleDuration = 0.5f;
     // The chime of a pick-up, by rarity: it rises with the rarity.
     std::vector<const Sound*> CollectSounds;
     const ParticleEffect* CollectFx = nullptr;
 };
 FIELDS(CollectableSettingsSO, LayerMask, PushForce, TorqueForce, DelayToReadyToCollect,
        UnscaleDuration, DistanceToCheckAsFallingDown, CooldownToCheckAsFallingDown, DelayToCheckDig,
-       DistanceToCheckDig, DelayToCheckExplode, DistanceToCheckExplode, Mass, CollectSounds,
-       CollectFx);
+       DistanceToCheckDig, DelayToCheckExplode, DistanceToCheckExplode, Mass, TrashDeactivateDelay,
+       TrashUnscaleDuration, CollectSounds, CollectFx);
 
 // A find in the world: buried, freed by a dig close to it, falling, ready, and picked up by hand or
 // by the hoover. Kinds of find change single steps.
@@ -59,6 +62,7 @@ public:
     bool IsGift() const { return _item.Type == CollectableTypes::GiftBox; }
     bool IsSafe() const { return _item.Type == CollectableTypes::Safe; }
     bool IsBone() const { return _item.Type == CollectableTypes::Bone; }
+    bool IsRadar() const { return _item.Type == CollectableTypes::Radar; }
     bool IsActive() const { return _isActive; }
     const CollectableSO& Item() const { return _item; }
     const Sound* CollectSound() const;
@@ -100,6 +104,8 @@ protected:
     // What taking it by hand and by the hoover share; only the hand shrinks it.
     void TakeOut(bool shrinks);
     void CheckIsFalling();
+    // Out of the ground, it is no longer for the radar to show.
+    void DisableRadarPass();
 
     const CollectableSO& _item;
     const CollectableSettingsSO& _settings;

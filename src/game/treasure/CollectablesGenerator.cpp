@@ -304,8 +304,11 @@ CollectableRarity CollectablesGenerator::GetRarity(float depth) {
 Collectable* CollectablesGenerator::GenerateCollectable(CollectableRarity rarity, float depth) {
     const bool canBeSign = _defaultSpawned - _lastSignWithTextCollectableNumber >
                            _generatorConfig.MinOffsetBetweenSignsWithText;
+    // Once the radar is owned, or before the first session is over, its pick-up would lie hidden.
+    const SaveData& data = SaveSystem::Data();
+    const bool canBeRadar = !data.RadarIsOpen && data.Tutorial.IsCompleted;
     const CollectableSO* config = _collectablesList.GetCollectableWithRarityAndDepth(
-        rarity, _lastSpawnedCollectables, canBeSign, _canBeABattery, depth, _scene);
+        rarity, _lastSpawnedCollectables, canBeSign, _canBeABattery, canBeRadar, depth, _scene);
     if (!config) {
         return nullptr;
     }

@@ -105,6 +105,30 @@ void MeshPass::DrawShadowCasters() const {
     }
 }
 
+// Only where the depth already drawn is nearer: where the mesh itself shows, it is left as it is.
+void MeshPass::DrawSeenThrough() const {
+    if (_view.SeeThroughReach <= 0) {
+        return;
+    }
+    const Program& program = _device.Use("through");
+    program.Set("uReach", _view.SeeThroughReach);
+    glDepthMask(GL_FALSE);
+    SetDepthTest(DepthTest::Greater);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const MeshRenderer* renderer : _seen) {
+        if (renderer->SeenThrough && SquaredLength(renderer->Owner().Position() - _view.Eye()) <
+                                         _view.SeeThroughReach * _view.SeeThroughReach) {
+            program.Set("uModel", renderer->Owner().Matrix());
+            program.Set("uTint", *renderer->SeenThrough);
+            _device.Draw(renderer->Geometry.Get());
+        }
+    }
+    glDisable(GL_BLEND);
+    SetDepthTest(DepthTest::LessOrEqual);
+    glDepthMask(GL_TRUE);
+}
+
 void MeshPass::DrawOutlines() const {
     for (const OutlineStep step : {OutlineStep::Mask, OutlineStep::Fill}) {
         for (const MeshRenderer* renderer : _seen) {

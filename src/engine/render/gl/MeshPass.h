@@ -14,6 +14,8 @@ public:
     void DrawSolids() const;
     void DrawShadowCasters() const;
     void DrawOutlines() const;
+    // After everything solid, so that what hides them is known.
+    void DrawSeenThrough() const;
 
     // The shader for lit meshes, ready for one at `matrix`.
     static void UseLit(Device& device, const View& view, const Mat4& matrix, const Material& look);

@@ -34,6 +34,7 @@ View View::Of(const Camera& camera, Int2 pixels) {
     View view = Studio(camera.ViewProjection(aspect), eye, pixels);
     view.Rotation = rotation;
     view.Shows = camera.Shows;
+    view.SeeThroughReach = camera.SeeThroughReach;
     if (camera.Behind == Camera::Backdrop::Transparent) {
         view.Values.ToSun = {rotation * Vec3(view.Values.ToSun), 0};
         return view;

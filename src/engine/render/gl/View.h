@@ -43,6 +43,7 @@ struct View {
     bool HasPointLights = false;
     // It shows the world itself, whose things stand on the turf and in its shade.
     bool ShowsWorld = false;
+    float SeeThroughReach = 0;
 };
 
 // Hands a view to the shaders.
