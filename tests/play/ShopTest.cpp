@@ -115,6 +115,20 @@ TEST_F(ShopTest, ATabOpensAtItsFirstCardWhereverTheLastWasScrolledTo) {
     EXPECT_EQ(TextOf("ShopUpgradePanel._name#0"), first);
 }
 
+// From the moment it shows again, the action button is idle or says what it offers: never a blank.
+TEST_F(ShopTest, TheActionButtonComesBackFromTheShopIdleOrWithItsWord) {
+    Start(Wealthy);
+    EnterShop();
+    _game->Tap("ShopUI._exitButton");
+    for (int tick = 0; tick < 20; ++tick) {
+        _game->Wait(0.1);
+        if (IsShown("InteractionView")) {
+            const bool hasWord = !TextOf("InteractionView._buttonActionText").empty();
+            EXPECT_NE(IsShown("InteractionView._buttonIcon"), hasWord) << tick;
+        }
+    }
+}
+
 TEST_F(ShopTest, TheGemsCounterComesUpOnAChangeAndStaysWhileInTheShop) {
     Start(Wealthy);
     const auto isUp = [] { return IsShown("HardCurrencyResourcePanel._amountText"); };

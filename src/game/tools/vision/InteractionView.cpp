@@ -72,8 +72,10 @@ InteractionView& InteractionView::Build(ui::Node& controls, Joystick& lookPad) {
     view._buttonBackground = face.Put<ui::Panel>("", ui::Fill(), Theme::Invisible);
     view._buttonIcon = Pieces::Pictogram(face, ui::Centered(Vec2(96), {0, 6}), Glyph::Hand,
                                          Theme::Ink.Tinted(Theme::Grey));
+    view._buttonIcon->Name = "InteractionView._buttonIcon";
     view._buttonActionText =
-        face.Put<ui::Text>("", ui::Centered({204, 120}, {0, 8}), Theme::Outlined.Sized(58));
+        face.Put<ui::Text>("InteractionView._buttonActionText", ui::Centered({204, 120}, {0, 8}),
+                           Theme::Outlined.Sized(58));
     view._buttonPriceText =
         face.Put<ui::Text>("InteractionView._buttonPriceText", ui::Centered({150, 44}, {0, -70}),
                            Theme::Outlined.Tinted(Theme::Yellow).Sized(38));
@@ -99,13 +101,10 @@ void InteractionView::SetHidden(bool isHidden) {
     _button->SetShown(!isHidden);
 }
 
-void InteractionView::SetInteractionView(const Prompt& prompt) {
-    // A station has the view: what the eye meets meanwhile must not be offered when it closes.
-    if (_isHidden) {
-        _buttonActionText->SetText("");
-        _buttonPriceText->SetText("");
-        return;
-    }
+void InteractionView::SetInteractionView(const Prompt& offered) {
+    // A station has the view: what the eye meets meanwhile must not be offered when it closes, so
+    // the button comes back idle, as it looks and as it acts.
+    const Prompt prompt = _isHidden ? Prompt() : offered;
     _currentInteractionType = prompt.Action;
     const bool isIdle = prompt.Action == InteractionTypes::Empty;
     const std::string label =
