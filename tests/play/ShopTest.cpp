@@ -123,7 +123,7 @@ TEST_F(ShopTest, TheActionButtonComesBackFromTheShopIdleOrWithItsWord) {
     for (int tick = 0; tick < 20; ++tick) {
         _game->Wait(0.1);
         if (IsShown("InteractionView")) {
-            const bool hasWord = !TextOf("InteractionView._buttonActionText").empty();
+            const bool hasWord = !TextOf("InteractionView").empty();
             EXPECT_NE(IsShown("InteractionView._buttonIcon"), hasWord) << tick;
         }
     }

@@ -74,8 +74,7 @@ InteractionView& InteractionView::Build(ui::Node& controls, Joystick& lookPad) {
                                          Theme::Ink.Tinted(Theme::Grey));
     view._buttonIcon->Name = "InteractionView._buttonIcon";
     view._buttonActionText =
-        face.Put<ui::Text>("InteractionView._buttonActionText", ui::Centered({204, 120}, {0, 8}),
-                           Theme::Outlined.Sized(58));
+        face.Put<ui::Text>("", ui::Centered({204, 120}, {0, 8}), Theme::Outlined.Sized(58));
     view._buttonPriceText =
         face.Put<ui::Text>("InteractionView._buttonPriceText", ui::Centered({150, 44}, {0, -70}),
                            Theme::Outlined.Tinted(Theme::Yellow).Sized(38));
