@@ -199,7 +199,9 @@ void PlayTest::ExpectTidyLayout() {
         EXPECT_EQ(widget.Area.Within(screen), widget.Area);
         if (widget.Name.starts_with("Pointer._")) {
             for (const ui::Widget& other : widgets) {
-                EXPECT_TRUE(!isControlOfPlay(other) || other.Area.Within(widget.Area).IsEmpty())
+                const bool isSaid = other.Name == "ControlUI._cursorText" && !other.Text.empty();
+                EXPECT_TRUE(!(isControlOfPlay(other) || isSaid) ||
+                            other.Area.Within(widget.Area).IsEmpty())
                     << other.Name;
             }
         }

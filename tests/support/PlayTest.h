@@ -33,7 +33,7 @@ protected:
     static Vec2 PixelOf(std::string_view widget);
     // No widget overflows or leaves the screen, no two buttons overlap, no box lies over the frame
     // or the title of another, a list that goes on past its edge shows its bar, and no pointer lies
-    // over a control.
+    // over a control or over what the cursor says.
     static void ExpectTidyLayout();
 
     static void ExpectNoBoxOverAFrameOrTitle(const std::vector<ui::Widget>& widgets);

@@ -157,8 +157,8 @@ private:
     }
 
     void AddPlayer() {
-        _player =
-            PlayerManager::Build(_scene, AddSpot("PlayerStart"), ControlUI::Build(_controls, _hud));
+        _controlUI = ControlUI::Build(_controls, _hud);
+        _player = PlayerManager::Build(_scene, AddSpot("PlayerStart"), *_controlUI);
         SurfaceHandler::Build(_player->Owner(), _name);
         OutlinesHandler::Build(_player->Owner());
         InteractionHandler::Build(Eye(), _controls, _player->Controller().RotateJoystick());
@@ -236,7 +236,7 @@ private:
 
     void AddTutorial() {
         _pointers = &PointerCanvas::Build(_scene, _player->Owner(), *_controller,
-                                          {_controls, _hud, _counters})
+                                          {_controls, _hud, _counters}, _controlUI->CursorText())
                          .Canvas();
         TutorialWindows::BuildAll(_lessons);
         Tutorial::Build(_scene, [](std::string_view spot) { return YardPlan::Find(spot).At; });
@@ -274,6 +274,7 @@ private:
     Ref<Ground> _ground;
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
+    Ref<ControlUI> _controlUI;
     Ref<ShopStation> _shop;
     Ref<RadarHandler> _radar;
 };

@@ -29,6 +29,8 @@ public:
 
     VariableJoystick& MoveJoystick() const { return *_moveJoystick; }
     VariableJoystick& RotateJoystick() const { return *_rotateJoystick; }
+    // The line under the cursor that names what is in reach.
+    const ui::Text& CursorText() const { return *_cursorText; }
 
     void Show();
     void Hide();

@@ -120,7 +120,7 @@ void Pointer::ClearTarget() {
     Tween::Fade(*this, *_pointerGroup, 0, FadeTime);
 }
 
-void Pointer::Follow(const ui::Rect& frame) {
+void Pointer::Follow(const ui::Rect& frame, const std::optional<ui::Rect>& aim) {
     const Camera* camera = MainCamera();
     if (!_hasTarget || !_target || !_player || !camera) {
         return;
@@ -131,6 +131,10 @@ void Pointer::Follow(const ui::Rect& frame) {
     const Vec4 clip = camera->ViewProjection(pixels.x / pixels.y) * Vec4(target, 1);
     const Placement placement = Place(clip, screen.Size(), frame, IconSize / 2 + ArrowReach);
     _pointerIcon->SetOffset(placement.Position);
+    const Vec2 centre = placement.Position + screen.Size() / 2.0f;
+    const ui::Rect covered{centre - Vec2(IconSize / 2, IconSize / 2 + TextBelowIcon),
+                           centre + Vec2(IconSize / 2)};
+    _pointerIcon->SetShown(!aim || covered.Within(*aim).IsEmpty());
     _pointerRotate->SetActive(placement.ArrowAngle.has_value());
     _pointerRotate->SetLocalEuler({0, 0, placement.ArrowAngle.value_or(0)});
 

@@ -18,8 +18,9 @@ public:
     void Initialize(PointerTypes type, Object& target, Object& player);
     void ClearTarget();
     // Puts the icon over its place, or at the edge of `frame`, the part of the screen that the
-    // controls leave free.
-    void Follow(const ui::Rect& frame);
+    // controls leave free. Over `aim`, where the cursor says what is in reach, it steps aside: the
+    // player is looking at it already.
+    void Follow(const ui::Rect& frame, const std::optional<ui::Rect>& aim = std::nullopt);
 
     // Where the icon stands on a screen of `screen` units for a place at `clip` (clip space), about
     // the screen's centre, and the arrow's angle when it had to be kept at an edge of `frame`.

@@ -22,7 +22,7 @@ constexpr float ControlMargin = 12;
 }  // namespace
 
 PointerCanvas& PointerCanvas::Build(Object& scene, Object& player, const GameController& controller,
-                                    std::vector<Ref<ui::Node>> controls) {
+                                    std::vector<Ref<ui::Node>> controls, const ui::Text& aim) {
     auto& canvas = scene.Add<ui::Canvas>(CanvasOrder::Pointers);
     canvas.Name = "PointerCanvas";
     canvas.SetTakesInput(false);
@@ -31,6 +31,7 @@ PointerCanvas& PointerCanvas::Build(Object& scene, Object& player, const GameCon
     pointers._playerTransform = player;
     pointers._controller = controller;
     pointers._controls = std::move(controls);
+    pointers._aim = aim;
     return pointers;
 }
 
@@ -40,9 +41,17 @@ void PointerCanvas::LateUpdate() {
         return;
     }
     const ui::Rect frame = FreeFrame();
+    const std::optional<ui::Rect> aim = AimArea();
     for (const Ref<Pointer>& pointer : _pointers) {
-        pointer->Follow(frame);
+        pointer->Follow(frame, aim);
     }
+}
+
+std::optional<ui::Rect> PointerCanvas::AimArea() const {
+    if (!_aim || !_aim->IsVisible() || _aim->GetText().empty()) {
+        return std::nullopt;
+    }
+    return _aim->ScreenRect();
 }
 
 ui::Rect PointerCanvas::FreeFrame() const {
@@ -68,7 +77,7 @@ void PointerCanvas::SetTarget(PointerTypes type, Object* target) {
         pointer = Pointer::Build(*_canvas);
     }
     pointer->Initialize(type, *target, *_playerTransform);
-    pointer->Follow(FreeFrame());
+    pointer->Follow(FreeFrame(), AimArea());
     _pointers.push_back(pointer);
 }
 

@@ -9,9 +9,10 @@ struct SaveData;
 // Decides which pointers lead where, at most one of each kind, from what happens in the game.
 class PointerCanvas final : public Component {
 public:
-    // `controls` hold the controls of play, which a pointer must never cover.
+    // `controls` hold the controls of play, which a pointer must never cover; `aim` is the line
+    // where the cursor says what is in reach, which a pointer gives way to.
     static PointerCanvas& Build(Object& scene, Object& player, const GameController& controller,
-                                std::vector<Ref<ui::Node>> controls);
+                                std::vector<Ref<ui::Node>> controls, const ui::Text& aim);
 
     void SetTarget(PointerTypes type, Object* target);
     void ClearTarget(PointerTypes type);
@@ -24,6 +25,7 @@ private:
     void LateUpdate() override;
     // The part of the screen that the controls leave free.
     ui::Rect FreeFrame() const;
+    std::optional<ui::Rect> AimArea() const;
     void PointToRadarGiftBox();
     void ListenToStamina();
     void ListenToFinds();
@@ -34,6 +36,7 @@ private:
     Ref<ui::Canvas> _canvas;
     Ref<Object> _playerTransform;
     std::vector<Ref<ui::Node>> _controls;
+    Ref<const ui::Text> _aim;
     Ref<const GameController> _controller;
     std::vector<Ref<Pointer>> _pointers;
     std::vector<Ref<Pointer>> _idle;
