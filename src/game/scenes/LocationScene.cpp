@@ -5,6 +5,7 @@
 #include "game/foundation/GameController.h"
 #include "game/foundation/QualitySystem.h"
 #include "game/places/plants/PlantsHolder.h"
+#include "game/places/portals/PortalSystem.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
@@ -82,6 +83,7 @@ public:
         AddTutorial();
         AddPause();
         AddView();
+        AddPortals();
     }
 
 private:
@@ -246,6 +248,12 @@ private:
         auto& camera = view.Attach<Camera>();
         view.Attach<BrightContrastEffect>(camera, _location.Sky->Picture);
         view.Attach<CameraBrain>(camera);
+        _view = camera;
+    }
+
+    // After the view, whose place this tick their cameras copy.
+    void AddPortals() {
+        PortalSystem::Build(_scene, AddSpot("GroundPortal"), *_view, _player->Character());
     }
 
     Object& Eye() const { return _player->Controller().CameraTransform(); }
@@ -265,6 +273,7 @@ private:
     Ref<GroundView> _groundView;
     Ref<PlayerManager> _player;
     Ref<ShopStation> _shop;
+    Ref<Camera> _view;
 };
 
 }  // namespace
