@@ -212,3 +212,38 @@ TEST_F(PortalsTest, EachSideShowsTheOtherUpClose) {
     const Vec3 far = middle();
     EXPECT_GT(far.b, far.g + 60) << "from afar the swirl hides it";
 }
+
+TEST_F(PortalsTest, AThrownLampGoesThroughAndComesOutOfTheOtherSide) {
+    StartWithBombs();
+    Record().Shop.Lamps.Amounts[0] = 1;
+    OpenFromShaft();
+    StandBefore(Underground(), 1.6f);
+    events::ToolsContextInventoryUI::OnClickContextToolButton.Raise(HandObjectsTypes::Lamp, 0);
+    _game->Wait(0.3);
+    _game->Tap("InteractionView");
+    _game->Wait(1.5);
+    std::vector<Throwable*> items;
+    World::Get().Scene().FindBelow(items);
+    const auto thrown = std::find_if(items.begin(), items.end(), [](const Throwable* item) {
+        return item->Type() == ThrowableType::Lamp && item->IsThrowed();
+    });
+    ASSERT_NE(thrown, items.end());
+    EXPECT_TRUE((*thrown)->IsUseTeleport());
+    EXPECT_LT(glm::distance((*thrown)->Owner().Position(), Ground().Position()), 8.0f);
+}
+
+TEST_F(PortalsTest, AStoredPairIsPutBackFacingItsWayUnlessItLiesBeyondTheYard) {
+    for (const auto& [x, isOpen] : {std::pair(2.0f, true), std::pair(400.0f, false)}) {
+        SCOPED_TRACE(x);
+        Start(R"("Portal": {"IsOpen": true, "Angle": 30, "Step": 1, "Position": {"x": )" +
+              std::to_string(x) + R"(, "y": -6, "z": 1}})");
+        EXPECT_EQ(Record().Portal.IsOpen, isOpen);
+        EXPECT_EQ(Underground().IsActive(), isOpen);
+        if (isOpen) {
+            EXPECT_THAT(Underground().Position(), IsNear(Vec3(2, -6, 1), 0.01f));
+            EXPECT_NEAR(Underground().Euler().y, 30, 0.1f);
+            EXPECT_NEAR(Ground().Euler().y, 210, 0.1f);
+            EXPECT_EQ(System().Step(), UsingPortalPipelineSteps::EnterGround);
+        }
+    }
+}

@@ -117,7 +117,7 @@ Portal& Portal::Build(Object& parent, const char* name, PortalTypes type, const 
     zone.Attach<IgnoredByThrowables>();
     auto& trigger = zone.Attach<Trigger>(Shape::Box({2.0f * tuning.HalfSize, TriggerDepth},
                                                     {0, tuning.MiddleHeight, TriggerDepth / 2}),
-                                         LayerMask{Layer::Character, Layer::Default});
+                                         LayerMask{Layer::Character, Layer::Default, Layer::Item});
     portal._teleport = zone.Attach<PortalTeleport>(type, trigger, portal._backPlane->Owner(),
                                                    player, tuning.DotLimit);
     portal._exit = root.AddChild("Exit", {0, 0, tuning.ExitDistance});
@@ -171,9 +171,9 @@ void Portal::Hide() {
     Owner().SetActive(false);
 }
 
-// A new picture whenever the screen has changed its size, so that it lies over it pixel for pixel.
+// A new picture whenever the screen has changed its size, so that it keeps the screen's shape.
 void Portal::FitTexture() {
-    const Int2 pixels = ui::Screen::Get().Pixels();
+    const Int2 pixels = glm::max(Int2(Vec2(ui::Screen::Get().Pixels()) * Tuning().ViewScale), 1);
     if (!_camera->Target || _camera->Target->Size != pixels) {
         _camera->Target.reset();
         _camera->Target = std::make_shared<RenderTexture>(RenderTexture{pixels});

@@ -33,6 +33,9 @@ struct PortalSettingsSO {
     // How much of the other side shows through: right at the portal, and from afar.
     float CloseUpValue = 1;
     float FarAwayValue = 0;
+    // Of the screen's width and height, for the picture of the other side: it is seen softened
+    // through the swirl, and costs a quarter as much at half.
+    float ViewScale = 0.5f;
 
     // Where the underground portal cuts the ground round itself, and how big each cut is.
     std::vector<PortalPoint> DigPoints;
@@ -67,6 +70,6 @@ struct PortalSettingsSO {
 };
 FIELDS(PortalSettingsSO, PortalSetupOffset, MaxHeightLimitToOpenPortal,
        GroundHeightLimitToOpenPortal, MinDistanceBwPortals, RefundBomb, CloseUpDistance,
-       UpdateCooldown, CloseUpValue, FarAwayValue, DigPoints, DigForce, DotLimit, ExitDistance,
-       HalfSize, MiddleHeight, Frame, RimColor, SwirlColor, CoreColor, BackColor, SwirlSpeed,
-       LightColor, LightIntensity, LightRange, Hum, Open);
+       UpdateCooldown, CloseUpValue, FarAwayValue, ViewScale, DigPoints, DigForce, DotLimit,
+       ExitDistance, HalfSize, MiddleHeight, Frame, RimColor, SwirlColor, CoreColor, BackColor,
+       SwirlSpeed, LightColor, LightIntensity, LightRange, Hum, Open);

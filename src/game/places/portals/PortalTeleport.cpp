@@ -11,9 +11,13 @@ void PortalTeleport::OnEnable() {
             _throwables.emplace_back(*thrown);
         }
     });
+    // A fast throw may cross the plane and leave the zone within one step.
     Listen(_collider->OnExit, [this](Object& visitor) {
         if (visitor.Find<CharacterBody>() == _player.Get()) {
             _playerIsOverlapping = false;
+        }
+        if (Throwable* thrown = visitor.Find<Throwable>()) {
+            TryToCarry(*thrown);
         }
         std::erase_if(_throwables, [&](const Ref<Throwable>& thrown) {
             return !thrown || &thrown->Owner() == &visitor;
@@ -73,15 +77,20 @@ void PortalTeleport::TeleportPlayer() {
 
 void PortalTeleport::TeleportThrowables() {
     for (const Ref<Throwable>& thrown : std::vector(_throwables)) {
-        if (!thrown || !thrown->IsThrowed() || thrown->IsUseTeleport()) {
-            continue;
-        }
-        Object& item = thrown->Owner();
-        if (DistanceAhead(item.Position()) < _dotLimit) {
-            const float turn = Turn();
-            item.SetRotation(AroundAxis(Axis::Up, turn) * item.Rotation());
-            item.SetPosition(Exit(item.Position(), turn));
-            thrown->OnTeleport();
+        if (thrown) {
+            TryToCarry(*thrown);
         }
     }
+}
+
+void PortalTeleport::TryToCarry(Throwable& thrown) {
+    Object& item = thrown.Owner();
+    if (!_receiver || !thrown.IsThrowed() || thrown.IsUseTeleport() ||
+        DistanceAhead(item.Position()) >= _dotLimit) {
+        return;
+    }
+    const float turn = Turn();
+    item.SetRotation(AroundAxis(Axis::Up, turn) * item.Rotation());
+    item.SetPosition(Exit(item.Position(), turn));
+    thrown.OnTeleport();
 }

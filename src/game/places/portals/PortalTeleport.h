@@ -33,6 +33,7 @@ private:
     Vec3 Exit(Vec3 point, float turn) const;
     void TeleportPlayer();
     void TeleportThrowables();
+    void TryToCarry(Throwable& thrown);
     void SwitchOff();
 
     PortalTypes _type;
