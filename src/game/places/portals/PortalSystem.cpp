@@ -63,10 +63,11 @@ void PortalSystem::OnDisable() {
 // A pair stored beyond the fence can only come from a damaged record, and would lead nowhere.
 void PortalSystem::OnFinishLoading(SaveData& data) {
     const PortalSaveData& stored = data.Portal;
-    if (stored.IsOpen && !Yard::Reachable().Contains(stored.Position.ToVector3())) {
+    const bool isInYard = Yard::Reachable().Contains(stored.Position.ToVector3());
+    if (stored.IsOpen && !isInYard) {
         Log::Warning("A stored portal beyond the yard is closed");
     }
-    if (!stored.IsOpen || !Yard::Reachable().Contains(stored.Position.ToVector3())) {
+    if (!stored.IsOpen || !isInYard) {
         ClosePortals();
         return;
     }
