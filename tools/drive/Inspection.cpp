@@ -6,6 +6,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/bases/MiniGame.h"
+#include "game/places/portals/Portal.h"
 #include "game/tools/vision/InteractionHandler.h"
 #include "game/treasure/Pickup.h"
 
@@ -31,7 +32,9 @@ json DescribeThings() {
     json things = json::array();
     for (const Component* component : components) {
         const auto* item = dynamic_cast<const Pickup*>(component);
-        if (component->IsLive() && (item || dynamic_cast<const MiniGame*>(component))) {
+        const bool isPlace =
+            dynamic_cast<const MiniGame*>(component) || dynamic_cast<const Portal*>(component);
+        if (component->IsLive() && (item || isPlace)) {
             things.push_back(DescribeThing(*component));
             if (item) {
                 things.back()["ready"] = item->IsReadyToCollect();

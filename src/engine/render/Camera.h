@@ -40,6 +40,11 @@ public:
     };
     std::optional<Grading> Grade;
 
+    // A world plane, its normal and its offset (n . p + w = 0): only what lies on the side that
+    // the normal faces is drawn, as though the camera looked through a window in it. It counts only
+    // while the camera stands on the other side.
+    std::optional<Vec4> ClipPlane;
+
     // From the world to clip space, for a picture of that width over height.
     Mat4 ViewProjection(float aspect) const;
 };

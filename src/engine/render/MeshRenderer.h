@@ -4,6 +4,7 @@
 
 #include "engine/core/Lazy.h"
 #include "engine/model/Model.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Roster.h"
 
@@ -29,7 +30,9 @@ struct OutlineStyle {
 // Draws a mesh at its object.
 class MeshRenderer final : public Rostered<MeshRenderer> {
 public:
-    enum class Shading { Lit, Cloud, Water };
+    // `Window` looks onto what another camera sees: where the mesh covers the screen it shows that
+    // camera's picture of the same place on the screen, over its own paint, unlit.
+    enum class Shading { Lit, Cloud, Water, Window };
 
     MeshRenderer() = default;
     explicit MeshRenderer(const Model& model) { Show(model); }
@@ -49,4 +52,8 @@ public:
     // For water: laid over it from above, and repeated.
     const Lazy<Picture>* MainTexture = nullptr;
     const Lazy<Picture>* BumpMap = nullptr;
+    // For a window: the picture, drawn by a camera with the same field of view as the one that
+    // looks at the window, and how much of it shows over the paint.
+    std::shared_ptr<const RenderTexture> View;
+    float ViewShare = 1;
 };

@@ -91,7 +91,12 @@ private:
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
                 (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
 
-        const gl::MeshPass meshes(_device, view);
+        // A camera never sees into its own picture while it draws it, nor into one never drawn.
+        const gl::MeshPass meshes(
+            _device, view, [&](const std::shared_ptr<const RenderTexture>& texture) {
+                const gl::Target* drawn = _textures.Find(texture);
+                return texture == camera.Target || !drawn ? nullptr : &drawn->Result();
+            });
         // Whichever is more likely to hide the other goes first.
         const bool isUnderground = view.Eye().y < 0;
         if (isUnderground) {

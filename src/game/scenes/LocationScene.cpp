@@ -7,6 +7,7 @@
 #include "game/offers/ads/AdPause.h"
 #include "game/offers/ads/RewardedButtonsGroup.h"
 #include "game/places/plants/PlantsHolder.h"
+#include "game/places/portals/PortalSystem.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
@@ -87,6 +88,7 @@ public:
         AddTutorial();
         AddPause();
         AddView();
+        AddPortals();
     }
 
 private:
@@ -256,6 +258,12 @@ private:
         _radar->LookThrough(camera);
         view.Attach<BrightContrastEffect>(camera, _location.Sky->Picture);
         view.Attach<CameraBrain>(camera);
+        _view = camera;
+    }
+
+    // After the view, whose place this tick their cameras copy.
+    void AddPortals() {
+        PortalSystem::Build(_scene, AddSpot("GroundPortal"), *_view, _player->Character());
     }
 
     Object& Eye() const { return _player->Controller().CameraTransform(); }
@@ -277,6 +285,7 @@ private:
     Ref<ControlUI> _controlUI;
     Ref<ShopStation> _shop;
     Ref<RadarHandler> _radar;
+    Ref<Camera> _view;
 };
 
 }  // namespace

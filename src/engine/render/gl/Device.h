@@ -19,6 +19,12 @@ public:
         return *copy;
     }
 
+    // Null when there is no copy yet.
+    Copy* Find(const std::shared_ptr<const Original>& original) const {
+        const auto found = _copies.find(original);
+        return found == _copies.end() ? nullptr : found->second.get();
+    }
+
     void Sweep() {
         std::erase_if(_copies, [](const auto& entry) { return entry.first.expired(); });
     }

@@ -40,9 +40,16 @@ void DrawOutlineStep(Device& device, const View& view, OutlineStep step,
     glDisable(GL_STENCIL_TEST);
 }
 
+// What a window shows in place of a view it cannot have, rather than whatever is bound.
+const PicturePtr& Blank() {
+    static const PicturePtr blank = std::make_shared<Picture>(Int2(1));
+    return blank;
+}
+
 }  // namespace
 
-MeshPass::MeshPass(Device& device, const View& view) : _device(device), _view(view) {
+MeshPass::MeshPass(Device& device, const View& view, ViewFinder findView)
+    : _device(device), _view(view), _findView(std::move(findView)) {
     std::vector<std::pair<float, const MeshRenderer*>> byDistance;
     for (const MeshRenderer* renderer : MeshRenderer::Live()) {
         if (!view.Shows.Has(renderer->Owner().GetLayer()) || !renderer->Geometry.Get()) {
@@ -73,6 +80,10 @@ void MeshPass::UseShaderOf(const MeshRenderer& renderer) const {
         UseLit(_device, _view, renderer.Owner().Matrix(), renderer.Look);
         return;
     }
+    if (renderer.Kind == MeshRenderer::Shading::Window) {
+        UseWindow(renderer);
+        return;
+    }
     const bool isCloud = renderer.Kind == MeshRenderer::Shading::Cloud;
     if (renderer.BumpMap) {
         _device.TextureOf(renderer.BumpMap->Get()).Bind(Slot::Second);
@@ -85,6 +96,18 @@ void MeshPass::UseShaderOf(const MeshRenderer& renderer) const {
                 : _device.Use("water", _view.Switches() + (renderer.BumpMap ? "BUMP_MAP" : ""));
     program.Set("uModel", renderer.Owner().Matrix());
     program.Set("uTint", isCloud ? _view.Air.CloudsColor : renderer.Look.Tint);
+}
+
+// A window whose view is not to be had shows its paint alone.
+void MeshPass::UseWindow(const MeshRenderer& renderer) const {
+    const Texture* view = renderer.View && _findView ? _findView(renderer.View) : nullptr;
+    (view ? *view : _device.TextureOf(Blank())).Bind(Slot::Main);
+    const Program& program = _device.Use("window");
+    program.Set("uModel", renderer.Owner().Matrix());
+    program.Set("uTint", renderer.Look.Tint);
+    program.Set("uGlow", renderer.Look.Glow);
+    program.Set("uPixelSize", Vec3(1.0f / Vec2(_view.Pixels), 0));
+    program.Set("uViewShare", view ? Clamp01(renderer.ViewShare) : 0.0f);
 }
 
 void MeshPass::DrawSolids() const {

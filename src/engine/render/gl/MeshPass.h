@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/View.h"
@@ -9,7 +11,10 @@ namespace gl {
 // The meshes that one view sees.
 class MeshPass {
 public:
-    MeshPass(Device& device, const View& view);
+    // What a camera has drawn into a texture, for windows; null for one that cannot be shown now.
+    using ViewFinder = std::function<const Texture*(const std::shared_ptr<const RenderTexture>&)>;
+
+    MeshPass(Device& device, const View& view, ViewFinder findView = {});
 
     void DrawSolids() const;
     void DrawShadowCasters() const;
@@ -22,9 +27,11 @@ public:
 
 private:
     void UseShaderOf(const MeshRenderer& renderer) const;
+    void UseWindow(const MeshRenderer& renderer) const;
 
     Device& _device;
     const View& _view;
+    ViewFinder _findView;
     // Nearest first, so that the depth test spares most of the shading of the rest.
     std::vector<const MeshRenderer*> _seen;
 };
