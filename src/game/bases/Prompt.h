@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/Localization.h"
 #include "game/catalogue/PriceData.h"
 #include "game/common/PlayerTypes.h"
 
@@ -19,4 +20,11 @@ struct Prompt {
 
 inline std::string PriceTextOf(int amount) {
     return std::to_string(amount) + "$";
+}
+
+// Money as above, gems by name.
+inline std::string PriceTextOf(const PriceData& price) {
+    return price.CurrencyType == ResourceTypes::HardCurrency
+               ? std::to_string(price.Price) + " " + Localize("Shop_Category_HardCurrency")
+               : PriceTextOf(price.Price);
 }

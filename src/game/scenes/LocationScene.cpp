@@ -6,6 +6,7 @@
 #include "game/foundation/QualitySystem.h"
 #include "game/offers/ads/AdPause.h"
 #include "game/offers/ads/RewardedButtonsGroup.h"
+#include "game/places/house/House.h"
 #include "game/places/plants/PlantsHolder.h"
 #include "game/places/portals/PortalSystem.h"
 #include "game/player/PlayerManager.h"
@@ -83,6 +84,7 @@ public:
         AddTreasure();
         AddThrowables();
         AddStations();
+        AddHouse();
         AddShops();
         AddHud();
         AddTutorial();
@@ -141,6 +143,7 @@ private:
             props.Attach<SoundController>(props.Attach<AudioSource>(), _location.Wildlife);
         props.Attach<TimedSoundPlayer>(wildlife, SoundEventType::Idle, _location.WildlifeSeconds);
         _controller->AddGroundProp(props);
+        _props = props;
     }
 
     // Unseen walls at the fence, and a net far below for whoever gets past everything.
@@ -214,6 +217,13 @@ private:
         ChangeLocationStation::Build(AddSpot("LocationStation"));
     }
 
+    // The yard goes while the player is inside behind a shut door.
+    void AddHouse() {
+        House::Build(AddSpot("House"));
+        _scene.AddChild("HouseOutsideHandler")
+            .Attach<HouseOutsideHandler>(std::vector<Ref<Object>>{_props});
+    }
+
     // The tool shop is the building at its spot; the currency shop opens over anything.
     void AddShops() {
         _shop = ShopStation::Build(AddSpot("ToolShop"), ShopTypes::Tools, {4.3f, 3.2f, 2.6f},
@@ -281,6 +291,7 @@ private:
     Ref<GameController> _controller;
     Ref<Ground> _ground;
     Ref<GroundView> _groundView;
+    Ref<Object> _props;
     Ref<PlayerManager> _player;
     Ref<ControlUI> _controlUI;
     Ref<ShopStation> _shop;

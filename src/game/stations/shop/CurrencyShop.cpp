@@ -46,6 +46,7 @@ void CurrencyShopUI::OnEnable() {
     Listen(events::Shop::OnNotEnoughCurrency, shortOf);
     Listen(events::DrillStaminaStation::OnNotEnoughCurrency, shortOf);
     Listen(events::HooverStaminaStation::OnNotEnoughCurrency, shortOf);
+    Listen(events::HouseDoorStation::OnNotEnoughCurrency, shortOf);
     Listen(events::SpecialOffers::OnCallToOpenCurrencyShop, shortOf);
     // Until offers answer the counters' buttons, they lead here, with nothing short.
     Listen(events::MoneyResourcePanel::OnExtraMoneyButtonClicked,
