@@ -134,6 +134,7 @@ HouseDoorStation& HouseDoorStation::Build(Object& doorway, HingeDoor& door, floa
     blocker.SetLayer(Layer::Default);
     station._solidCollider = blocker.Attach<Collider>(opening);
     station._outline = door.Owner().FindNamed("Leaf")->Attach<Outline>();
+    station._outline->SetMode(Outline::Mode::OutlineVisible);
     return station;
 }
 

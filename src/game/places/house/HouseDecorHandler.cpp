@@ -62,6 +62,8 @@ HouseDecorHandler& HouseDecorHandler::Build(Object& house) {
         Collectable& bag = Collectable::Create(bags, *settings.TrashBag);
         bag.Owner().SetLocalPosition(place.At);
         bag.Owner().SetLocalEuler({0, place.Yaw, 0});
+        // Not outlined through the wall of the next room.
+        bag.Owner().Find<Outline>()->SetMode(Outline::Mode::OutlineVisible);
         handler._trashBags.emplace_back(bag);
     }
     return handler;

@@ -61,6 +61,8 @@ HouseDecorUpgradeStation& HouseDecorUpgradeStation::Build(Object& interior,
     station._interactionCollider = *station._gazes.front();
     station._outline = object.Attach<Outline>();
     station._outline->SetColor(OutlineColor);
+    // Indoors the walls stand close: what lies behind one is not outlined through it.
+    station._outline->SetMode(Outline::Mode::OutlineVisible);
     Object& zone = object.AddChild("Zone", plan.Zone.At + Vec3(0, 0.02f, 0));
     zone.SetLayer(Layer::Default);
     zone.Attach<MeshRenderer>(Model::Named("house_decor_zone")).CastsShadow = false;
