@@ -38,7 +38,7 @@ void BackpackPanel::Build(ui::Node& hud) {
     panel._taskBoostEffect->SetActive(false);
     panel._panelButton =
         group.Put<ui::Button>("BackpackPanel._panelButton", ui::Fill(-14), Theme::Invisible);
-    panel._filler = Pieces::Bar(group, "BackpackPanel._filler", Theme::Orange);
+    panel._filler = Pieces::Bar(group, "BackpackPanel._filler", Theme::Orange, Pieces::BarIconRoom);
     panel._filler->SetFillAmount(0);
     Pieces::Icon(group, ui::At(Left, {-46, 4}, Vec2(108)), "icon_backpack");
 

@@ -53,15 +53,16 @@ ui::ScrollView& Pieces::ScrollList(ui::Node& parent, std::string name, const ui:
     return parent.Put<ui::ScrollView>(std::move(name), place, flow, Theme::ScrollBar);
 }
 
-ui::Panel& Pieces::Bar(ui::Node& parent, std::string fillerName, Color color) {
+ui::Panel& Pieces::Bar(ui::Node& parent, std::string fillerName, Color color, float iconRoom) {
     parent.Put<ui::Panel>("", ui::Fill(),
                           ui::PanelStyle{.Face = Theme::Cream,
                                          .Radius = Theme::Round,
                                          .Border = 5,
                                          .BorderColor = Theme::Brown,
                                          .Shadow = 8});
-    parent.Put<ui::Panel>("", ui::Fill(10), Theme::Flat(Color::Hex(0x6B4A32)));
-    return parent.Put<ui::Panel>(std::move(fillerName), ui::Fill(10), Theme::Glossy(color));
+    const ui::Placement trough = ui::Fill({10 + iconRoom / 2, 10}, {iconRoom / 2, 0});
+    parent.Put<ui::Panel>("", trough, Theme::Flat(Color::Hex(0x6B4A32)));
+    return parent.Put<ui::Panel>(std::move(fillerName), trough, Theme::Glossy(color));
 }
 
 ui::Panel& Pieces::Backdrop(ui::Node& parent, const ui::PanelStyle& style) {

@@ -24,8 +24,11 @@ ui::Image& Icon(ui::Node& parent, const ui::Placement& place, std::string_view m
 ui::ScrollView& ScrollList(ui::Node& parent, std::string name, const ui::Placement& place,
                            ui::Stack::Flow flow);
 
-// A trough that fills the parent. Returns the part that fills up.
-ui::Panel& Bar(ui::Node& parent, std::string fillerName, Color color);
+// A trough that fills the parent. Returns the part that fills up, which starts `iconRoom` to the
+// right, clear of an icon that stands over the trough's left end.
+ui::Panel& Bar(ui::Node& parent, std::string fillerName, Color color, float iconRoom = 0);
+// How far a HUD bar's icon reaches over its left end.
+constexpr float BarIconRoom = 30;
 
 // Covers the whole parent and keeps fingers from what is behind it.
 ui::Panel& Backdrop(ui::Node& parent, const ui::PanelStyle& style);

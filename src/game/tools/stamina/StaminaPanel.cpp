@@ -24,7 +24,7 @@ void StaminaPanel::Build(ui::Node& hud) {
                                                   Theme::Glossy(Theme::Blue));
     panel._taskBoostEffect->Attach<Animator>("throb");
     panel._taskBoostEffect->SetActive(false);
-    panel.BuildBar(group, "StaminaPanel", Theme::Yellow);
+    panel.BuildBar(group, "StaminaPanel", Theme::Yellow, Pieces::BarIconRoom);
     Pieces::Icon(group, ui::At(Left, {-46, 2}, Vec2(108)), "icon_energy");
 
     panel._warningText = group.Put<ui::Text>(

@@ -18,7 +18,7 @@ void StaminaUI::BuildToolBar(ui::Node& hud, const std::string& name, const Stami
     ui::Node& bar = hud.Put(name + "._canvas", ui::Fill());
     auto& stamina = bar.Attach<StaminaUI>(line);
     stamina._tool = tool;
-    stamina.BuildBar(bar, name, color);
+    stamina.BuildBar(bar, name, color, Pieces::BarIconRoom);
     Pieces::Icon(bar, ui::At(ui::Anchor::Left, {-40, 0}, Vec2(76)), icon);
     bar.SetShown(false);
 }
@@ -29,11 +29,11 @@ void StaminaUI::BuildRadarBar(ui::Node& radarButton) {
     bar.Attach<StaminaUI>(StaminaLine::Radar).BuildBar(bar, "RadarStaminaUI", Theme::Green);
 }
 
-void StaminaUI::BuildBar(ui::Node& bar, const std::string& owner, Color color) {
+void StaminaUI::BuildBar(ui::Node& bar, const std::string& owner, Color color, float iconRoom) {
     const float height = bar.Size().y;
     const TextStyle text = Theme::Outlined.Sized(std::max(height * 0.52f, 26.0f));
     _canvas = bar;
-    _filler = Pieces::Bar(bar, owner + "._filler", color);
+    _filler = Pieces::Bar(bar, owner + "._filler", color, iconRoom);
     _rewardedInfiniteSignText = bar.Put(owner + "._rewardedInfiniteSignText",
                                         ui::Centered(Vec2(height), {-height * 1.05f, 0}));
     _specialOfferInfiniteState =

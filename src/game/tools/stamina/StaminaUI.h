@@ -17,7 +17,7 @@ public:
 
 protected:
     // Fills the bar's node. Its widgets are named after `owner`.
-    void BuildBar(ui::Node& bar, const std::string& owner, Color color);
+    void BuildBar(ui::Node& bar, const std::string& owner, Color color, float iconRoom = 0);
 
     void OnEnable() override;
     virtual void OnChangeValue(float value);
