@@ -36,10 +36,10 @@ TEST_F(SellingTest, EachStackSellsForItsPriceAndLeavingSavesTheTakings) {
     OpenStall();
     const int boot = Find("old_boot").SellPrice;
     const int cup = Find("tin_cup").SellPrice;
-    EXPECT_EQ(TextOf("SellProductObject._sellButton#0"), fmt::format("{}$", 2 * boot));
+    EXPECT_EQ(TextOf("SellProductObject._sellButton#0"), fmt::format("{} $", 2 * boot));
     EXPECT_EQ(TextOf("SellProductObject._have#1"), Localize("Sell_YouHave") + ": 3");
     EXPECT_EQ(TextOf("SellProductsWindow._sellAllButton"),
-              fmt::format("{} {}$", Localize("Sell_SellAllFor"), 2 * boot + 3 * cup));
+              fmt::format("{} {} $", Localize("Sell_SellAllFor"), 2 * boot + 3 * cup));
 
     _game->Tap("SellProductObject._sellButton#0");
     _game->Wait(0.1);
@@ -106,13 +106,13 @@ TEST_F(SellingTest, ABoostedPriceIsRoundedAndGoesWhenTheBoostEnds) {
         Record().Tasks.Reward = {.Type = TaskRewardTypes::SellPrice, .Value = boost};
         OpenStall();
         const int boosted = static_cast<int>(std::nearbyint(price * static_cast<double>(boost)));
-        EXPECT_EQ(TextOf("SellProductObject._sellButton"), fmt::format("{}$", boosted));
+        EXPECT_EQ(TextOf("SellProductObject._sellButton"), fmt::format("{} $", boosted));
         EXPECT_TRUE(IsShown("SellProductObject._taskBoostEffect"));
 
         Record().Tasks.State = TaskSystemStates::ActiveTasks;
         Record().Resources.AddCollectable("old_boot");
         _game->Wait(0.1);
-        EXPECT_EQ(TextOf("SellProductObject._sellButton"), fmt::format("{}$", 2 * price));
+        EXPECT_EQ(TextOf("SellProductObject._sellButton"), fmt::format("{} $", 2 * price));
         EXPECT_FALSE(IsShown("SellProductObject._taskBoostEffect"));
         Record().Resources.RemoveCollectableAmount("old_boot");
         _game->Tap("SellingUI._exitButton");

@@ -19,7 +19,7 @@ struct Prompt {
 };
 
 inline std::string PriceTextOf(int amount) {
-    return std::to_string(amount) + "$";
+    return std::to_string(amount) + " $";
 }
 
 // Money as above, gems by name.

@@ -1,6 +1,7 @@
 #include "game/places/house/HouseDecorMiniGameUI.h"
 
 #include "engine/animation/Tween.h"
+#include "game/bases/Prompt.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/services/sound/SoundSystem.h"
@@ -64,11 +65,7 @@ void HouseDecorMiniGameUI::Initialize(const HouseUpgradeSettingsSO& settings, in
         return;
     }
     const PriceData price = settings.GetPrice(level);
-    const std::string currency = price.CurrencyType == ResourceTypes::HardCurrency
-                                     ? " " + Localize("Shop_Category_HardCurrency")
-                                     : "$";
-    _upgradeButtonText->SetText(Localize("Upgrade_For") + " " + std::to_string(price.Price) +
-                                currency);
+    _upgradeButtonText->SetText(Localize("Upgrade_For") + " " + PriceTextOf(price));
     const bool isShort = !SaveSystem::Resources().IsEnoughCurrency(price);
     _upgradeButtonAdIcon->SetShown(isShort);
     _upgradeButton->Style = Theme::Key(isShort ? Theme::Blue : Theme::Green);

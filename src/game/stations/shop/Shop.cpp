@@ -65,7 +65,7 @@ void Shop::OfferFreeCurrency(RewardedButtonPanel& panel, ResourceTypes type) {
                             [self, offered, type] { self->OfferFreeCurrency(*offered, type); });
             }
         },
-        "", "+" + std::to_string(amount) + (type == ResourceTypes::Money ? "$" : ""));
+        "", "+" + std::to_string(amount) + (type == ResourceTypes::Money ? " $" : ""));
 }
 
 void Shop::OnEnable() {
