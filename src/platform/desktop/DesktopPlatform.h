@@ -10,8 +10,11 @@ namespace platform {
 // Every platform service, as the desktop provides it. Nothing here leaves the machine.
 class DesktopPlatform {
 public:
-    DesktopPlatform(Locale locale, Conditions conditions)
-        : Around{std::move(conditions)}, _device(std::move(locale), Around) {}
+    // The stand-ins that remember anything keep it in `folder`, beside the save.
+    DesktopPlatform(Locale locale, Conditions conditions, const std::string& folder)
+        : Around{std::move(conditions)},
+          _device(std::move(locale), Around),
+          _store(Around, folder) {}
 
     Surroundings Around;
 
@@ -20,7 +23,7 @@ private:
     DesktopHaptics _haptics{Around};
     DesktopReview _review{Around};
     DesktopGameServices _gameServices{Around};
-    DesktopStore _store{Around};
+    DesktopStore _store;
     DesktopRemoteConfig _remoteConfig{Around};
     DesktopMediation _mediation{Around};
 };
