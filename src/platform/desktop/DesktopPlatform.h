@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopHttp.h"
 #include "platform/desktop/DesktopMediation.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopStore.h"
@@ -18,6 +19,12 @@ public:
 
     Surroundings Around;
 
+    // Hands out the answers that have come, at the tick's turn for them.
+    void Deliver() {
+        Around.Answers.Deliver();
+        _http.Poll();
+    }
+
 private:
     DesktopDevice _device;
     DesktopHaptics _haptics{Around};
@@ -26,6 +33,7 @@ private:
     DesktopStore _store;
     DesktopRemoteConfig _remoteConfig{Around};
     DesktopMediation _mediation{Around};
+    DesktopHttp _http{Around};
 };
 
 }  // namespace platform

@@ -10,7 +10,9 @@
 #include "game/events/Foundation.h"
 #include "game/events/Monetization.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/services/connectivity/InternetConnectionSystem.h"
 #include "game/services/purchases/PurchaseGrants.h"
+#include "game/services/purchases/WebPayments.h"
 #include "game/services/store/PlayStoreServicesHandler.h"
 #include "platform/Device.h"
 
@@ -31,7 +33,8 @@ const StoreProduct& CatalogueOf(StoreProductNames product) {
 }  // namespace
 
 void IAP::Build(Object& scene) {
-    scene.AddChild("IAP").Attach<IAP>();
+    Object& object = scene.AddChild("IAP");
+    object.Attach<IAP>()._web = object.Attach<WebPayments>();
 }
 
 void IAP::OpenTool(HandObjectsTypes type, int modelNumber) {
@@ -44,6 +47,8 @@ void IAP::AfterInit() {
         StoredSettings::SetInt(GlobalGamePrefs::FirstLaunchIAP, 1);
     }
     AfterReal(StartDelay, [this] { StartStore(); });
+    // Whether or not the store ever starts.
+    WhenLoaded([this] { _web->Resume(); });
 }
 
 void IAP::OnEnable() {
@@ -97,6 +102,10 @@ void IAP::ReadPriceCoefficient() {
     }
 }
 
+bool IAP::Yookassa() const {
+    return InternetConnectionSystem::IsRussiaNow();
+}
+
 bool IAP::IsInitialized() const {
     return platform::Store::Get().IsInitialized() && platform::Device::Get().IsOnline();
 }
@@ -104,6 +113,16 @@ bool IAP::IsInitialized() const {
 void IAP::MakePurchase(StoreProductNames product, float price,
                        std::function<void()> onSuccessfulPurchase) {
     if (!IsInitialized()) {
+        return;
+    }
+    if (Yookassa()) {
+        Purchase purchase{product, price, std::move(onSuccessfulPurchase)};
+        Ref<IAP> self = *this;
+        _web->Pay(product, price, [self, purchase] {
+            if (self) {
+                self->SuccessfulPurchase(purchase);
+            }
+        });
         return;
     }
     const int number = ++_lastPurchaseNumber;

@@ -16,6 +16,8 @@
 // transaction's id go into one save, and only then is the store told that the game has it. So a
 // game that stops anywhere between the tap and that word grants the payment exactly once at its
 // next start.
+class WebPayments;
+
 class IAP final : public SingletonBehaviourDontDestroy<IAP>, public StoreStatus {
 public:
     static constexpr float StartDelay = 0.3f;
@@ -32,6 +34,8 @@ public:
     void MakePurchase(StoreProductNames product, float price,
                       std::function<void()> onSuccessfulPurchase);
     bool IsInitialized() const override;
+    // True when purchases go to the payment service on the web in place of the store.
+    bool Yookassa() const;
 
     // A price in money after the remote coefficient; hard currency stays as it is.
     static PriceData GetActualPrice(const PriceData& priceData);
@@ -71,6 +75,7 @@ private:
     std::map<int, Purchase> _purchases;
     int _lastPurchaseNumber = 0;
     float _priceCoefficient = DefaultPriceCoefficient;
+    Ref<WebPayments> _web;
     bool _isLoaded = false;
     std::vector<std::function<void()>> _untilLoaded;
     // What the store or the payment service may be told once a save has kept it.
