@@ -4,10 +4,9 @@
 #include "game/scenes/Scenes.h"
 
 App::App(const AppOptions& options)
-    : _platform(options.Locale, options.Outside),
+    : _platform(options.Locale, options.Outside, options.Engine.DataFolder),
       _engine(options.Engine),
-      _serviceCallbacks(
-          _engine.OnServiceCallbacks.Subscribe([this] { _platform.Around.Answers.Deliver(); })) {
+      _serviceCallbacks(_engine.OnServiceCallbacks.Subscribe([this] { _platform.Deliver(); })) {
     StartGame();
 }
 

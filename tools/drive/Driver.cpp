@@ -241,6 +241,8 @@ void Driver::Set(const std::string& key, const std::string& value) {
             throw DriveError("an address must be HTTPS, or HTTP on loopback");
         }
         outside.Addresses[key.substr(key.find('.') + 1)] = value;
+    } else if (key == "key.payments") {
+        outside.Credentials["payments"] = value;
     } else {
         throw DriveError("there is no setting " + key);
     }

@@ -5,6 +5,8 @@
 #include <string_view>
 
 std::optional<std::string> ReadFile(const std::string& path);
+// Replaces the file whole or leaves it as it was, even when the power fails on the way.
+bool WriteFileAtomically(const std::string& path, std::string_view content);
 // The folder that holds the running program.
 std::string ProgramFolder();
 

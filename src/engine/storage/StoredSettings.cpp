@@ -24,6 +24,11 @@ void StoredSettings::SetString(const std::string& key, std::string value) {
     SaveStore::Get().Commit();
 }
 
+void StoredSettings::Delete(const std::string& key) {
+    SaveStore::Get().Stage(StoreKey(key), std::nullopt);
+    SaveStore::Get().Commit();
+}
+
 void StoredSettings::SetInt(const std::string& key, int value) {
     SetString(key, std::to_string(value));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "game/common/OfferTypes.h"
 #include "game/records/Basics.h"
@@ -35,6 +37,13 @@ struct SmartOfferShowResult {
 };
 FIELDS(SmartOfferShowResult, ShowedType, IsPurchased);
 
+// A payment made on the web that is not final yet, and the identifier of what it pays for.
+struct OpenPayment {
+    std::string PaymentId;
+    std::string ProductId;
+};
+FIELDS(OpenPayment, PaymentId, ProductId);
+
 // What has been bought. Each array is indexed by its kind of offer, with room to spare.
 struct PurchasesData {
     static constexpr int SpecialOffersCount = 32;
@@ -52,7 +61,14 @@ struct PurchasesData {
     std::vector<StarterOfferType> LastShowedStarterOffers;
     std::optional<SmartOfferShowResult> SmartOfferResult;
     PlayerPayingBehaviourTypes Type = PlayerPayingBehaviourTypes::Fry;
+    // Every payment that has been granted, by its id, so that none is granted twice.
+    std::vector<std::string> Transactions;
+    std::vector<OpenPayment> OpenPayments;
 
+    bool IsGranted(std::string_view transactionId) const {
+        return std::find(Transactions.begin(), Transactions.end(), transactionId) !=
+               Transactions.end();
+    }
     bool IsSpecialOfferBuyed(SpecialOfferType type) const {
         return SpecialOffers[IndexOf(type)] > 0;
     }
@@ -96,7 +112,7 @@ struct PurchasesData {
     void OnShowStarterOffer(StarterOfferType type);
 };
 FIELDS(PurchasesData, SpecialOffers, StarterOffers, StarterOffersRejects, SmartOffers,
-       InitialOffers, LastShowedStarterOffers, SmartOfferResult, Type);
+       InitialOffers, LastShowedStarterOffers, SmartOfferResult, Type, Transactions, OpenPayments);
 
 // For each offer, the seconds that its window stayed open, every time it was shown.
 struct OfferWatchBehaviourData {

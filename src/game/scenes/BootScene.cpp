@@ -6,6 +6,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/services/ads/AdsSystem.h"
 #include "game/services/ads/SegmentationHandler.h"
+#include "game/services/connectivity/InternetConnectionSystem.h"
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/services/purchases/IAP.h"
 #include "game/services/sound/SoundSystem.h"
@@ -22,6 +23,7 @@ void BuildBootScene(Object& scene) {
     scene.AddChild("VibrateSystem").Attach<VibrateSystem>();
     scene.AddChild("PlayStoreServicesHandler").Attach<PlayStoreServicesHandler>();
     SoundSystem::Build(scene);
+    InternetConnectionSystem::Build(scene);
     IAP::Build(scene);
     publisher::AdsService::Build(World::Get().Persistent(),
                                  &Assets::Settings<publisher::PelorinSettings>());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Enum.h"
+#include "platform/Http.h"
 
 namespace platform {
 
@@ -20,9 +21,8 @@ struct Conditions {
     std::map<std::string, std::string> RemoteValues;
     // Base addresses by service. With no address, no request is made.
     std::map<std::string, std::string> Addresses;
+    // What the game signs in to a service with, by service. None is built in.
+    std::map<std::string, std::string> Credentials;
 };
-
-// HTTPS anywhere, or plain HTTP to this machine.
-bool IsAcceptableAddress(std::string_view address);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopHttp.h"
 #include "platform/desktop/DesktopMediation.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopStore.h"
@@ -10,19 +11,29 @@ namespace platform {
 // Every platform service, as the desktop provides it. Nothing here leaves the machine.
 class DesktopPlatform {
 public:
-    DesktopPlatform(Locale locale, Conditions conditions)
-        : Around{std::move(conditions)}, _device(std::move(locale), Around) {}
+    // The stand-ins that remember anything keep it in `folder`, beside the save.
+    DesktopPlatform(Locale locale, Conditions conditions, const std::string& folder)
+        : Around{std::move(conditions)},
+          _device(std::move(locale), Around),
+          _store(Around, folder) {}
 
     Surroundings Around;
+
+    // Hands out the answers that have come, at the tick's turn for them.
+    void Deliver() {
+        Around.Answers.Deliver();
+        _http.Poll();
+    }
 
 private:
     DesktopDevice _device;
     DesktopHaptics _haptics{Around};
     DesktopReview _review{Around};
     DesktopGameServices _gameServices{Around};
-    DesktopStore _store{Around};
+    DesktopStore _store;
     DesktopRemoteConfig _remoteConfig{Around};
     DesktopMediation _mediation{Around};
+    DesktopHttp _http{Around};
 };
 
 }  // namespace platform

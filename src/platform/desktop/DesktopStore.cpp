@@ -1,8 +1,11 @@
 #include "platform/desktop/DesktopStore.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Localization.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Controls.h"
 
@@ -84,14 +87,29 @@ private:
 
 }  // namespace
 
-void DesktopStore::Initialize(std::vector<Product> products, std::function<void(bool)> onAnswer) {
+DesktopStore::DesktopStore(Surroundings& around, std::string folder)
+    : _around(around), _ledgerPath(folder.empty() ? "" : folder + "/" + LedgerFile) {
+    ReadLedger();
+}
+
+void DesktopStore::Initialize(std::vector<Product> products, std::function<void(bool)> onAnswer,
+                              std::function<void(const Transaction&)> onUnfinished) {
     _around.Calls.Record({"Store", "Initialize", {{"products", std::to_string(products.size())}}});
-    for (const Product& product : products) {
-        _prices[product.Name] = product.ReferencePrice;
+    for (Product& product : products) {
+        std::string name = product.Name;
+        _products[std::move(name)] = std::move(product);
     }
-    _around.Answers.After(AnswerDelay, [this, onAnswer = std::move(onAnswer)] {
+    _around.Answers.After(AnswerDelay, [this, onAnswer = std::move(onAnswer),
+                                        onUnfinished = std::move(onUnfinished)] {
         _isInitialized = _around.Outside.Store != StoreBehaviour::down;
         onAnswer(_isInitialized);
+        if (!_isInitialized) {
+            return;
+        }
+        for (const auto& [id, product] : std::map(_unfinished)) {
+            _around.Calls.Record({"Store", "Unfinished", {{"product", product}, {"id", id}}});
+            onUnfinished({id, product});
+        }
     });
 }
 
@@ -101,45 +119,108 @@ bool DesktopStore::IsInitialized() const {
 
 // A cent below the game's own idea of the price, as stores like to put it.
 std::string DesktopStore::PriceText(const std::string& product) const {
-    const auto known = _prices.find(product);
-    const float price = known == _prices.end() ? 1 : std::max(known->second, 1.0f);
+    const auto known = _products.find(product);
+    const float price = known == _products.end() ? 1 : std::max(known->second.ReferencePrice, 1.0f);
     return fmt::format("${:.2f}", price - 0.01f);
 }
 
-void DesktopStore::Buy(const std::string& product, std::function<void(PurchaseStatus)> onAnswer) {
+void DesktopStore::Buy(const std::string& product, Answer onAnswer) {
     _around.Calls.Record({"Store", "Buy", {{"product", product}}});
     switch (_around.Outside.Store) {
         case StoreBehaviour::buy:
-            Answer(product, PurchaseStatus::Purchased, onAnswer);
+            Pay(product, onAnswer, true);
             break;
         case StoreBehaviour::cancel:
-            Answer(product, PurchaseStatus::Cancelled, onAnswer);
+            Tell(PurchaseStatus::Cancelled, {"", product}, onAnswer);
             break;
         case StoreBehaviour::down:
-            Answer(product, PurchaseStatus::Failed, onAnswer);
+            Tell(PurchaseStatus::Failed, {"", product}, onAnswer);
             break;
         case StoreBehaviour::hold:
             // Paid, but the answer is held back past the end of this run.
+            Pay(product, onAnswer, false);
             break;
         case StoreBehaviour::ask:
-            SandboxSheet::Open(
-                product, PriceText(product),
-                [this, product, onAnswer = std::move(onAnswer)](bool isBought) {
-                    Answer(product,
-                           isBought ? PurchaseStatus::Purchased : PurchaseStatus::Cancelled,
-                           onAnswer);
-                });
+            SandboxSheet::Open(product, PriceText(product),
+                               [this, product, onAnswer = std::move(onAnswer)](bool isBought) {
+                                   if (isBought) {
+                                       Pay(product, onAnswer, true);
+                                   } else {
+                                       Tell(PurchaseStatus::Cancelled, {"", product}, onAnswer);
+                                   }
+                               });
             break;
     }
 }
 
-void DesktopStore::Answer(const std::string& product, PurchaseStatus status,
-                          const std::function<void(PurchaseStatus)>& onAnswer) {
-    _around.Answers.After(AnswerDelay, [this, product, status, onAnswer] {
-        _around.Calls.Record(
-            {"Store", "Answer", {{"product", product}, {"status", std::string(NameOf(status))}}});
-        onAnswer(status);
+// The payment is in the ledger before anyone hears of it, as a real store has it on its servers.
+void DesktopStore::Pay(const std::string& product, const Answer& onAnswer, bool isAnswered) {
+    const Transaction paid{fmt::format("sandbox-{}", ++_lastTransaction), product};
+    _unfinished[paid.Id] = product;
+    const auto known = _products.find(product);
+    if (known != _products.end() && known->second.Kind == ProductKind::NonConsumable) {
+        _owned.insert(product);
+    }
+    WriteLedger();
+    if (isAnswered) {
+        Tell(PurchaseStatus::Purchased, paid, onAnswer);
+    }
+}
+
+void DesktopStore::Tell(PurchaseStatus status, const Transaction& transaction,
+                        const Answer& onAnswer) {
+    _around.Answers.After(AnswerDelay, [this, transaction, status, onAnswer] {
+        _around.Calls.Record({"Store",
+                              "Answer",
+                              {{"product", transaction.Product},
+                               {"status", std::string(NameOf(status))},
+                               {"id", transaction.Id}}});
+        onAnswer(status, transaction);
     });
+}
+
+// The store hears of it a moment later, as over a network.
+void DesktopStore::Finish(const std::string& transactionId) {
+    _around.Calls.Record({"Store", "Finish", {{"id", transactionId}}});
+    _around.Answers.After(AnswerDelay / 4, [this, transactionId] {
+        if (_unfinished.erase(transactionId) > 0) {
+            WriteLedger();
+        }
+    });
+}
+
+bool DesktopStore::IsOwned(const std::string& product) const {
+    return _owned.contains(product);
+}
+
+void DesktopStore::ReadLedger() {
+    const std::optional<std::string> text =
+        _ledgerPath.empty() ? std::nullopt : ReadFile(_ledgerPath);
+    if (!text) {
+        return;
+    }
+    try {
+        const nlohmann::json ledger = nlohmann::json::parse(*text);
+        _lastTransaction = ledger.at("LastTransaction").get<int>();
+        _unfinished = ledger.at("Unfinished").get<std::map<std::string, std::string>>();
+        for (const std::string& product : ledger.at("Owned").get<std::vector<std::string>>()) {
+            _owned.insert(product);
+        }
+    } catch (const nlohmann::json::exception& error) {
+        Log::Warning("The sandbox store's ledger cannot be read: {}", error.what());
+    }
+}
+
+void DesktopStore::WriteLedger() const {
+    if (_ledgerPath.empty()) {
+        return;
+    }
+    const nlohmann::json ledger{{"LastTransaction", _lastTransaction},
+                                {"Unfinished", _unfinished},
+                                {"Owned", std::vector<std::string>(_owned.begin(), _owned.end())}};
+    if (!WriteFileAtomically(_ledgerPath, ledger.dump(1))) {
+        Log::Warning("The sandbox store's ledger cannot be written");
+    }
 }
 
 std::string DesktopRemoteConfig::Value(const std::string& key, const std::string& fallback) const {

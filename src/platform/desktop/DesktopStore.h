@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/Store.h"
 #include "platform/desktop/DesktopServices.h"
@@ -8,25 +9,40 @@
 namespace platform {
 
 // The sandbox store: it charges nothing, and answers as the conditions say, or asks the player on
-// a sheet of its own.
+// a sheet of its own. Like a real store it remembers, in a file of its own beside the save, what
+// is owned and which payments the game has not finished yet.
 class DesktopStore final : public Store {
 public:
     static constexpr float AnswerDelay = 0.4f;
+    static constexpr const char* LedgerFile = "sandbox-store.json";
 
-    explicit DesktopStore(Surroundings& around) : _around(around) {}
+    DesktopStore(Surroundings& around, std::string folder);
 
-    void Initialize(std::vector<Product> products, std::function<void(bool)> onAnswer) override;
+    void Initialize(std::vector<Product> products, std::function<void(bool)> onAnswer,
+                    std::function<void(const Transaction&)> onUnfinished) override;
     bool IsInitialized() const override;
     std::string PriceText(const std::string& product) const override;
-    void Buy(const std::string& product, std::function<void(PurchaseStatus)> onAnswer) override;
+    void Buy(const std::string& product,
+             std::function<void(PurchaseStatus, const Transaction&)> onAnswer) override;
+    void Finish(const std::string& transactionId) override;
+    bool IsOwned(const std::string& product) const override;
 
 private:
-    void Answer(const std::string& product, PurchaseStatus status,
-                const std::function<void(PurchaseStatus)>& onAnswer);
+    using Answer = std::function<void(PurchaseStatus, const Transaction&)>;
+
+    void Pay(const std::string& product, const Answer& onAnswer, bool isAnswered);
+    void Tell(PurchaseStatus status, const Transaction& transaction, const Answer& onAnswer);
+    void ReadLedger();
+    void WriteLedger() const;
 
     Surroundings& _around;
-    std::map<std::string, float, std::less<>> _prices;
+    std::string _ledgerPath;
+    std::map<std::string, Product, std::less<>> _products;
     bool _isInitialized = false;
+    // The ledger.
+    int _lastTransaction = 0;
+    std::map<std::string, std::string> _unfinished;
+    std::set<std::string, std::less<>> _owned;
 };
 
 class DesktopRemoteConfig final : public RemoteConfig {

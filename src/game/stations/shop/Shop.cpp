@@ -221,11 +221,11 @@ void Shop::RouteBuy(const GoodData& good, const PriceData& price, bool isUpgrade
     if (!good.Price.IsIAP() || !IAP::Instance()) {
         return;
     }
-    // The purchase carries its own good, and the grant needs no window: it may be answered after
-    // the shop has closed.
+    // The store grants the product itself, even after a restart; the shop only shows it, and may
+    // have closed by then.
     IAP::Instance()->MakePurchase(good.Price.IAPName, static_cast<float>(good.Price.IAPPrice),
                                   [&good] {
-                                      ShopGrant::Grant(good, {});
+                                      events::Shop::OnBuy.Raise(good, {});
                                       SoundSystem::TryToBuy();
                                   });
 }
