@@ -160,8 +160,8 @@ TEST_F(WebPaymentsTest, APaymentIsMadeAskedAfterAndGrantedOnceWithTheRequestsAsS
     ASSERT_TRUE(WaitFor([] { return Money() == 10000; }));
     EXPECT_EQ(_callerHeard, 1);
     EXPECT_FALSE(IsOpen());
-    EXPECT_FALSE(StoredSettings::Has(GlobalGamePrefs::YookassaLastPaymentId));
-    EXPECT_FALSE(StoredSettings::Has(GlobalGamePrefs::YookassaProductName));
+    EXPECT_FALSE(StoredSettings::Has(GlobalGamePrefs::WebPaymentId));
+    EXPECT_FALSE(StoredSettings::Has(GlobalGamePrefs::WebPaymentProduct));
     EXPECT_THAT(LinksOpened(), testing::ElementsAre("https://pay.test/confirm"));
 
     const std::vector<Services::Seen> seen = _services.Requests();
@@ -235,7 +235,7 @@ TEST_F(WebPaymentsTest, TwoOpenPaymentsEachGiveTheirOwnProduct) {
     _services.OnCreate(200, R"({"id": "pay-2", "confirmation": {}})");
     Buy(StoreProductNames::HardCurrency1);
     ASSERT_TRUE(WaitFor([] { return Record().IAP.OpenPayments.size() == 2; }));
-    EXPECT_EQ(StoredSettings::GetString(GlobalGamePrefs::YookassaLastPaymentId), "pay-2");
+    EXPECT_EQ(StoredSettings::GetString(GlobalGamePrefs::WebPaymentId), "pay-2");
     _services.OnStatus(200, R"({"status": "succeeded"})");
     ASSERT_TRUE(WaitFor([] { return !IsOpen(); }));
     EXPECT_EQ(Money(), 6000);

@@ -59,10 +59,11 @@ namespace GlobalGamePrefs {
 
 inline constexpr const char* Language = "Language";
 inline constexpr const char* AcceptAds = "AcceptAds";
-inline constexpr const char* YookassaLastPaymentId = "YookassaPaymentId";
-inline constexpr const char* YookassaProductName = "YookassaProductName";
-inline constexpr const char* XsollaLastOrderId = "XsollaOrderId";
-inline constexpr const char* XsollaProductName = "XsollaProductName";
+// The stored names of the open web payment, and of an order of the payment path used before it.
+inline constexpr const char* WebPaymentId = "YookassaPaymentId";
+inline constexpr const char* WebPaymentProduct = "YookassaProductName";
+inline constexpr const char* FormerWebOrderId = "XsollaOrderId";
+inline constexpr const char* FormerWebOrderProduct = "XsollaProductName";
 inline constexpr const char* FirstLaunchIAP = "FirstLaunchIAP";
 inline constexpr const char* FirstLaunchCountry = "FirstLaunchCountry";
 

@@ -93,7 +93,7 @@ void WebPayments::Pay(StoreProductNames product, float price, std::function<void
         return;
     }
     const StoreProduct& entry = Assets::Settings<StoreCatalogue>().Of(product);
-    StoredSettings::SetString(GlobalGamePrefs::YookassaProductName, entry.Id);
+    StoredSettings::SetString(GlobalGamePrefs::WebPaymentProduct, entry.Id);
     platform::HttpRequest request{.Method = "POST",
                                   .Address = base + CreatePath,
                                   .Headers = {{"Authorization", Authorization()},
@@ -122,7 +122,7 @@ void WebPayments::OnCreated(const platform::HttpAnswer& answer, StoreProductName
         return;
     }
     OpenPayments().push_back({id, Assets::Settings<StoreCatalogue>().Of(product).Id});
-    StoredSettings::SetString(GlobalGamePrefs::YookassaLastPaymentId, id);
+    StoredSettings::SetString(GlobalGamePrefs::WebPaymentId, id);
     SaveSystem::Save(false);
     _waiting[id] = std::move(waiting);
     StartPolling(Settings().PollInterval);
@@ -135,10 +135,10 @@ void WebPayments::OnCreated(const platform::HttpAnswer& answer, StoreProductName
 }
 
 void WebPayments::Resume() {
-    const std::string stored = StoredSettings::GetString(GlobalGamePrefs::YookassaLastPaymentId);
+    const std::string stored = StoredSettings::GetString(GlobalGamePrefs::WebPaymentId);
     if (!stored.empty() && stored.size() <= LongestPaymentId && !OpenPaymentOf(stored)) {
         OpenPayments().push_back(
-            {stored, StoredSettings::GetString(GlobalGamePrefs::YookassaProductName)});
+            {stored, StoredSettings::GetString(GlobalGamePrefs::WebPaymentProduct)});
     }
     if (!OpenPayments().empty()) {
         StartPolling(Settings().ResumePollInterval);
@@ -236,10 +236,10 @@ void WebPayments::Close(const std::string& paymentId) {
     _waiting.erase(paymentId);
     _pending.erase(paymentId);
     SaveSystem::Save(false);
-    if (StoredSettings::GetString(GlobalGamePrefs::YookassaLastPaymentId) == paymentId) {
+    if (StoredSettings::GetString(GlobalGamePrefs::WebPaymentId) == paymentId) {
         for (const char* key :
-             {GlobalGamePrefs::YookassaLastPaymentId, GlobalGamePrefs::YookassaProductName,
-              GlobalGamePrefs::XsollaLastOrderId, GlobalGamePrefs::XsollaProductName}) {
+             {GlobalGamePrefs::WebPaymentId, GlobalGamePrefs::WebPaymentProduct,
+              GlobalGamePrefs::FormerWebOrderId, GlobalGamePrefs::FormerWebOrderProduct}) {
             StoredSettings::Delete(key);
         }
     }
