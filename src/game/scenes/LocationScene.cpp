@@ -4,13 +4,18 @@
 #include "game/common/GlobalConstants.h"
 #include "game/foundation/GameController.h"
 #include "game/foundation/QualitySystem.h"
-#include "game/places/plants/PlantsHolder.h"
 #include "game/offers/ads/AdPause.h"
 #include "game/offers/ads/RewardedButtonsGroup.h"
+#include "game/places/plants/PlantsHolder.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
 #include "game/player/Yard.h"
+#include "game/progression/tasks/TaskActionHandler.h"
+#include "game/progression/tasks/TaskInitializer.h"
+#include "game/progression/tasks/TaskPanel.h"
+#include "game/progression/tasks/TaskRewardWindow.h"
+#include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tutorial/Tutorial.h"
 #include "game/scenes/Location.h"
 #include "game/scenes/Scenes.h"
@@ -81,6 +86,7 @@ public:
         AddStations();
         AddShops();
         AddHud();
+        AddProgression();
         AddTutorial();
         AddPause();
         AddView();
@@ -229,6 +235,16 @@ private:
         Thought::Build(_hud);
     }
 
+    // Daily tasks, levels, skills and daily rewards: their HUD panels and their windows.
+    void AddProgression() {
+        Object& progression = _scene.AddChild("Progression");
+        progression.Attach<TaskInitializer>(_name);
+        progression.Attach<TaskActionHandler>();
+        progression.Attach<TaskSystem>();
+        TaskPanel::Build(_hud);
+        TaskRewardWindow::Build(_rewards);
+    }
+
     void AddTutorial() {
         _pointers = &PointerCanvas::Build(_scene, _player->Owner(), *_controller,
                                           {_controls, _hud, _counters})
@@ -239,7 +255,7 @@ private:
 
     // The menu takes every canvas of play off the screen while it is open.
     void AddPause() {
-        GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons, _pointers});
+        GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons, &_rewards, _pointers});
         PauseUI::Build(_scene);
         AdPause::Build(_scene);
     }
@@ -263,6 +279,7 @@ private:
     ui::Canvas& _counters = _scene.Add<ui::Canvas>(CanvasOrder::Counters);
     // The windows that explain a feature when it first comes up.
     ui::Canvas& _lessons = _scene.Add<ui::Canvas>(CanvasOrder::Lessons);
+    ui::Canvas& _rewards = _scene.Add<ui::Canvas>(CanvasOrder::Rewards);
     ui::Canvas* _pointers = nullptr;
     Ref<GameController> _controller;
     Ref<Ground> _ground;
