@@ -183,7 +183,8 @@ TEST_F(LookTest, TheRewardWindowsAreTidy) {
         Start(R"("Tasks": {"State": 2, "LastDay": "2026-01-15T10:00:00",
                  "Tasks": [{"IsComplete": true}, {"IsComplete": true}, {"IsComplete": true},
                            {"IsComplete": true}, {"IsComplete": true}],
-                 "Reward": {"Type": 1, "Value": 1.3, "RewardTimer": 900}})");
+                 "Reward": {"Type": 1, "Value": 1.3, "RewardTimer": 900}},
+               "PlayerLevel": {"Exp": 10000, "Level": 8})");
         _game->Wait(2);
         ExpectTidyLayout();
         _game->Tap("TaskPanel._claimButton");
@@ -191,6 +192,13 @@ TEST_F(LookTest, TheRewardWindowsAreTidy) {
         ExpectTidyLayout();
         _game->Tap("TaskRewardWindow._claimButton");
         _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("PlayerLevelPanel._levelUpButton");
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("LevelUpWindow._claimButton");
+        _game->Wait(0.5);
+        _game->Tap("SkillPanel._plusButton#0");
         ExpectTidyLayout();
     }
 }

@@ -11,6 +11,10 @@
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
 #include "game/player/Yard.h"
+#include "game/progression/levels/LevelUpWindow.h"
+#include "game/progression/levels/PlayerLevelPanel.h"
+#include "game/progression/levels/PlayerLevelSystem.h"
+#include "game/progression/levels/SkillsWindow.h"
 #include "game/progression/tasks/TaskActionHandler.h"
 #include "game/progression/tasks/TaskInitializer.h"
 #include "game/progression/tasks/TaskPanel.h"
@@ -241,8 +245,12 @@ private:
         progression.Attach<TaskInitializer>(_name);
         progression.Attach<TaskActionHandler>();
         progression.Attach<TaskSystem>();
+        progression.Attach<PlayerLevelSystem>();
+        PlayerLevelPanel::Build(_hud);
         TaskPanel::Build(_hud);
         TaskRewardWindow::Build(_rewards);
+        LevelUpWindow::Build(_rewards);
+        SkillsWindow::Build(_rewards);
     }
 
     void AddTutorial() {
