@@ -200,5 +200,12 @@ TEST_F(LookTest, TheRewardWindowsAreTidy) {
         _game->Wait(0.5);
         _game->Tap("SkillPanel._plusButton#0");
         ExpectTidyLayout();
+        _game->Tap("SkillsWindow._claimButton");
+        _game->Wait(0.5);
+        _game->Tap("ControlUI._dailyRewardButton");
+        _game->Wait(0.5);
+        _game->Tap("DailyRewardCell._button#20");
+        _game->Wait(0.3);
+        ExpectTidyLayout();
     }
 }

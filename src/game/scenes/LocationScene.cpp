@@ -11,6 +11,8 @@
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
 #include "game/player/Yard.h"
+#include "game/progression/daily/DailyRewardSystem.h"
+#include "game/progression/daily/DailyRewardWindow.h"
 #include "game/progression/levels/LevelUpWindow.h"
 #include "game/progression/levels/PlayerLevelPanel.h"
 #include "game/progression/levels/PlayerLevelSystem.h"
@@ -251,6 +253,8 @@ private:
         TaskRewardWindow::Build(_rewards);
         LevelUpWindow::Build(_rewards);
         SkillsWindow::Build(_rewards);
+        progression.Attach<DailyRewardSystem>();
+        DailyRewardWindow::Build(_rewards);
     }
 
     void AddTutorial() {
