@@ -50,6 +50,11 @@ TEST(Assets, ABrokenOneStopsTheStartWithFilePlaceAndReason) {
          "coin: another file already has this name"},
         {"sounds/x.json", R"({"x": {"Tracks": [{"Instrument": "bass", "Notes": ["C4 H4"]}]}})",
          "x.Tracks[0]: \"H4\" is not a note"},
+        {"tuning/daily_rewards.json", R"({"Rewards": [{"Type": "Key", "Rarity": "Legendary"}]})",
+         "there are keys of that rarity"},
+        {"tuning/daily_rewards.json",
+         R"({"Rewards": [{"Type": "Tool", "Category": "Drills", "Model": 1}]})",
+         "a tool is a shovel or a backpack"},
     };
     for (const auto& [file, content, complaint] : cases) {
         EXPECT_THAT(ComplaintAbout(file, content), testing::HasSubstr(complaint));

@@ -174,3 +174,38 @@ TEST_F(LookTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
         ExpectTidyLayout();
     }
 }
+
+// The windows of tasks, levels, skills and daily rewards, on each shape of screen.
+TEST_F(LookTest, TheRewardWindowsAreTidy) {
+    for (const Int2& pixels : {Int2(1024, 768), Int2(1280, 720), Int2(2520, 1080)}) {
+        SCOPED_TRACE(pixels.x);
+        _options.App.Engine.Pixels = pixels;
+        Start(R"("Tasks": {"State": 2, "LastDay": "2026-01-15T10:00:00",
+                 "Tasks": [{"IsComplete": true}, {"IsComplete": true}, {"IsComplete": true},
+                           {"IsComplete": true}, {"IsComplete": true}],
+                 "Reward": {"Type": 1, "Value": 1.3, "RewardTimer": 900}},
+               "PlayerLevel": {"Exp": 10000, "Level": 8})");
+        _game->Wait(2);
+        ExpectTidyLayout();
+        _game->Tap("TaskPanel._claimButton");
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("TaskRewardWindow._claimButton");
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("PlayerLevelPanel._levelUpButton");
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("LevelUpWindow._claimButton");
+        _game->Wait(0.5);
+        _game->Tap("SkillPanel._plusButton#0");
+        ExpectTidyLayout();
+        _game->Tap("SkillsWindow._claimButton");
+        _game->Wait(0.5);
+        _game->Tap("ControlUI._dailyRewardButton");
+        _game->Wait(0.5);
+        _game->Tap("DailyRewardCell._button#20");
+        _game->Wait(0.3);
+        ExpectTidyLayout();
+    }
+}

@@ -14,6 +14,16 @@ NAMED_ENUM(TaskSystemStates, Initialize, ActiveTasks, WaitForClaimReward, IsRewa
            IsRewardComplete);
 NAMED_ENUM(TaskRewardTypes, Experience, ShovelSpeed, StaminaSpeed, Backpack, SellPrice);
 
+// What earns experience; also the place of each in the table of experience.
+NAMED_ENUM(PlayerActionTypes, Dig, Explode, ThrowLamp, OpenPortal, Collect, OpenChest, PlaceBone,
+           UpgradeDecor, Rewarded, BuyTool, UpgradeTool, RefillEnergy, RefillDrill, RefillHoover,
+           OpenGift, OpenSafe, OpenPiggy, UseSoda, PourPlant, ConsumePlant);
+NAMED_ENUM(PlayerLevelRewardTypes, SoftCurrency, HardCurrency, Lamp, Bomb, Soda, RestoreEnergy,
+           ChestKey);
+NAMED_ENUM(DailyRewardTypes, SoftCurrency, HardCurrency, Lamp, Bomb, Rope, Hat, Tool, Coupon,
+           LevelUp, Key, Soda);
+NAMED_ENUM(DailyRewardStatus, Claimed, Active, Future);
+
 NAMED_ENUM(TutorialStates, ControlRotation, ControlMovement, GoToDigZone, StartDigging, DigItem,
            CollectItem, GoToSellStation, OpenSellStation, SellItem, CloseSellStation,
            GoToShopStation, OpenShopStation, UpgradeShovel, CloseShopStation, FinishTutorial);

@@ -20,6 +20,8 @@ struct Blast {
     float ShakeCameraCoefficient = 1;
     // Compared with the squared distance.
     float MaxDistanceToShake = 1;
+    // A portal bomb's, which earns what opening a portal earns instead.
+    bool OpensPortal = false;
 };
 
 // What the rest of the game knows of a soda that is drunk.

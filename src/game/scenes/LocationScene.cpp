@@ -13,6 +13,17 @@
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
 #include "game/player/Yard.h"
+#include "game/progression/daily/DailyRewardSystem.h"
+#include "game/progression/daily/DailyRewardWindow.h"
+#include "game/progression/levels/LevelUpWindow.h"
+#include "game/progression/levels/PlayerLevelPanel.h"
+#include "game/progression/levels/PlayerLevelSystem.h"
+#include "game/progression/levels/SkillsWindow.h"
+#include "game/progression/tasks/TaskActionHandler.h"
+#include "game/progression/tasks/TaskInitializer.h"
+#include "game/progression/tasks/TaskPanel.h"
+#include "game/progression/tasks/TaskRewardWindow.h"
+#include "game/progression/tasks/TaskSystem.h"
 #include "game/progression/tutorial/Tutorial.h"
 #include "game/scenes/Location.h"
 #include "game/scenes/Scenes.h"
@@ -87,6 +98,7 @@ public:
         AddHouse();
         AddShops();
         AddHud();
+        AddProgression();
         AddTutorial();
         AddPause();
         AddView();
@@ -246,6 +258,22 @@ private:
         Thought::Build(_hud);
     }
 
+    // Daily tasks, levels, skills and daily rewards: their HUD panels and their windows.
+    void AddProgression() {
+        Object& progression = _scene.AddChild("Progression");
+        progression.Attach<TaskInitializer>(_name);
+        progression.Attach<TaskActionHandler>();
+        progression.Attach<TaskSystem>();
+        progression.Attach<PlayerLevelSystem>();
+        PlayerLevelPanel::Build(_hud);
+        TaskPanel::Build(_hud);
+        TaskRewardWindow::Build(_rewards);
+        LevelUpWindow::Build(_rewards);
+        SkillsWindow::Build(_rewards);
+        progression.Attach<DailyRewardSystem>();
+        DailyRewardWindow::Build(_rewards);
+    }
+
     void AddTutorial() {
         _pointers = &PointerCanvas::Build(_scene, _player->Owner(), *_controller,
                                           {_controls, _hud, _counters}, _controlUI->CursorText())
@@ -256,7 +284,7 @@ private:
 
     // The menu takes every canvas of play off the screen while it is open.
     void AddPause() {
-        GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons, _pointers});
+        GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons, &_rewards, _pointers});
         PauseUI::Build(_scene);
         AdPause::Build(_scene);
     }
@@ -287,6 +315,7 @@ private:
     ui::Canvas& _counters = _scene.Add<ui::Canvas>(CanvasOrder::Counters);
     // The windows that explain a feature when it first comes up.
     ui::Canvas& _lessons = _scene.Add<ui::Canvas>(CanvasOrder::Lessons);
+    ui::Canvas& _rewards = _scene.Add<ui::Canvas>(CanvasOrder::Rewards);
     ui::Canvas* _pointers = nullptr;
     Ref<GameController> _controller;
     Ref<Ground> _ground;

@@ -72,6 +72,8 @@ inline constexpr int Hud = 10;
 inline constexpr int Lessons = 15;
 inline constexpr int Pointers = 5;
 inline constexpr int Station = 20;
+// What tasks, levels and daily rewards give, over play and under the shops.
+inline constexpr int Rewards = 25;
 // Over any station, since a shortage anywhere opens it.
 inline constexpr int CurrencyShop = 30;
 // The money and gems stay in sight in every shop.

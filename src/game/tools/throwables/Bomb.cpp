@@ -110,10 +110,11 @@ void Bomb::SendExplodeSignal(const BombSettingsSO& settings) {
     RaiseExplode(settings);
 }
 
-void Bomb::RaiseExplode(const BombSettingsSO& settings) {
+void Bomb::RaiseExplode(const BombSettingsSO& settings, bool opensPortal) {
     events::Bomb::OnExplode.Raise({.Position = Owner().Position(),
                                    .ShakeCameraCoefficient = settings.ShakeCameraCoefficient,
-                                   .MaxDistanceToShake = settings.MaxDistanceToShake},
+                                   .MaxDistanceToShake = settings.MaxDistanceToShake,
+                                   .OpensPortal = opensPortal},
                                   {.ToolType = HandObjectsTypes::Bomb,
                                    .BrushType = settings.BrushType,
                                    .ActionType = settings.ActionType,

@@ -30,7 +30,7 @@ protected:
     virtual void SendExplodeSignal(const BombSettingsSO& settings);
     virtual void TryToEffectCollectables(const BombSettingsSO& settings);
     virtual void OnExitPause();
-    void RaiseExplode(const BombSettingsSO& settings);
+    void RaiseExplode(const BombSettingsSO& settings, bool opensPortal = false);
     void TryToEffectPlayer(const BombSettingsSO& settings) const;
     void TryToDestroyNearByLamps(const BombSettingsSO& settings) const;
     void OnEnterPause();

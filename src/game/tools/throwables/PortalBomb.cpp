@@ -17,7 +17,7 @@ bool PortalBomb::CheckCollisionObjectNeedToIgnore(const Object& other) const {
 
 void PortalBomb::SendExplodeSignal(const BombSettingsSO& settings) {
     if (Owner().Position().y < CraterHeightForSpecialBombs) {
-        RaiseExplode(settings);
+        RaiseExplode(settings, true);
     }
 }
 
