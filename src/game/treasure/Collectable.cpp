@@ -50,7 +50,7 @@ Collectable& Collectable::Create(Object& parent, const CollectableSO& item) {
     // Buried: it stays where it is put.
     body.SetKinematic(true);
     body.SetUsesGravity(false);
-    auto& collectable = object.Attach<Collectable>(item);
+    Collectable& collectable = AttachKind(object, item);
     collectable._container = container;
     collectable._collider = collider;
     collectable._rb = body;

@@ -43,6 +43,8 @@ class Collectable : public Pickup {
 public:
     // Buried, under `parent`, as the definition's kind.
     static Collectable& Create(Object& parent, const CollectableSO& item);
+    // The component of the definition's kind, on an object that has its body already.
+    static Collectable& AttachKind(Object& object, const CollectableSO& item);
 
     explicit Collectable(const CollectableSO& item);
 
@@ -61,6 +63,8 @@ public:
     bool IsBone() const { return _item.Type == CollectableTypes::Bone; }
     bool IsActive() const { return _isActive; }
     const CollectableSO& Item() const { return _item; }
+    // What is drawn of it, which shrinks and grows apart from its body.
+    Object& Container() const { return *_container; }
     const Sound* CollectSound() const;
 
     void EnableOutline() override;
