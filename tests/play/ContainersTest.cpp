@@ -1,6 +1,7 @@
 #include "game/events/Monetization.h"
 #include "game/events/Treasure.h"
 #include "game/treasure/CollectablesGenerator.h"
+#include "game/treasure/containers/CollectableSafe.h"
 #include "platform/desktop/DesktopMediation.h"
 #include "publisher/ads/AdsService.h"
 #include "support/PlayTest.h"
@@ -185,4 +186,64 @@ TEST_F(ContainersTest, APiggyBankBreaksByItselfOnceFreedEvenInThePauseAndCannotB
     _game->Wait(6);
     EXPECT_FALSE(piggy);
     EXPECT_EQ(broken.Times, 1);
+}
+
+TEST_F(ContainersTest, ASafeIsCrackedByDraggingItsDialRoundAndSpillsOnceItsDoorOpens) {
+    StartOnTheLawn();
+    Heard opened{events::CollectableSafe::OnOpenSafe};
+    Heard closed{events::CollectableSafeMiniGame::OnFinishSafeMiniGame};
+    Ref<Collectable> safe = DropAhead("safe");
+    _game->Tap("InteractionView");
+    _game->Wait(1);
+    ASSERT_TRUE(IsShown("SafeMiniGameUI._dragZone"));
+    ExpectTidyLayout();
+    const auto& lock = dynamic_cast<CollectableSafe&>(*safe).Lock();
+    const std::vector<int>& targets = lock.TargetAngles();
+    ASSERT_EQ(targets.size(), 3u);
+    for (size_t number = 0; number < targets.size(); ++number) {
+        EXPECT_GE(targets[number], -177);
+        EXPECT_LE(targets[number], 176);
+        EXPECT_GE(number == 0 ? 45 : std::abs(targets[number] - targets[number - 1]), 45);
+    }
+
+    // Twice round in one long sweep, a little at a time.
+    _game->Touch(ui::Screen::Phase::Down, 1, {60, 400});
+    for (float x = 60; x <= 1220 && !lock.IsUnlocksCompleted(); x += 5) {
+        _game->Touch(ui::Screen::Phase::Move, 1, {x, 400});
+        _game->Tick();
+    }
+    _game->Lift(1);
+    EXPECT_TRUE(lock.IsUnlocksCompleted());
+    EXPECT_EQ(closed.Times, 0) << "the lock closes a moment later";
+    _game->Wait(1.5);
+    EXPECT_EQ(closed.Times, 1);
+    EXPECT_FALSE(IsShown("SafeMiniGameUI._dragZone"));
+    _game->Wait(1);
+    EXPECT_EQ(opened.Times, 1);
+    EXPECT_GT(LooseFinds(), 0);
+    const std::vector<std::string> sounds = SoundsPlayed();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "safe_unlock_part"), 4)
+        << "once a number, and once more for the last";
+    EXPECT_THAT(sounds, testing::Contains("safe_success"));
+    _game->Wait(7);
+    EXPECT_FALSE(safe);
+    EXPECT_EQ(opened.Times, 1);
+}
+
+// A save while the lock is open keeps the safe as one still to be opened, in sight.
+TEST_F(ContainersTest, ASafeSavedWhileItsLockIsOpenComesBackWholeAfterARestart) {
+    StartOnTheLawn();
+    DropAhead("steel_safe");
+    _game->Tap("InteractionView");
+    _game->Wait(1);
+    ASSERT_TRUE(IsShown("SafeMiniGameUI._dragZone"));
+    SaveSystem::Save(false);
+    Restart();
+    _game->Wait(1);
+    const auto found =
+        std::find_if(Generator().Collectables().begin(), Generator().Collectables().end(),
+                     [](const Ref<Collectable>& item) { return item && item->IsSafe(); });
+    ASSERT_NE(found, Generator().Collectables().end());
+    EXPECT_TRUE((*found)->IsActive());
+    EXPECT_TRUE((*found)->Container().IsActive());
 }

@@ -62,6 +62,8 @@ public:
     bool IsSafe() const { return _item.Type == CollectableTypes::Safe; }
     bool IsBone() const { return _item.Type == CollectableTypes::Bone; }
     bool IsActive() const { return _isActive; }
+    // As a save keeps it.
+    virtual bool IsStoredActive() const { return _isActive; }
     const CollectableSO& Item() const { return _item; }
     // What is drawn of it, which shrinks and grows apart from its body.
     Object& Container() const { return *_container; }

@@ -2,6 +2,7 @@
 #include "game/treasure/Collectable.h"
 #include "game/treasure/containers/CollectableGift.h"
 #include "game/treasure/containers/CollectablePiggy.h"
+#include "game/treasure/containers/CollectableSafe.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ Collectable& Collectable::AttachKind(Object& object, const CollectableSO& item) 
             return AttachGift(object, item);
         case CollectableTypes::Piggy:
             return object.Attach<CollectablePiggy>(item);
+        case CollectableTypes::Safe:
+            return object.Attach<CollectableSafe>(item);
         default:
             return object.Attach<Collectable>(item);
     }

@@ -424,7 +424,7 @@ void CollectablesGenerator::OnPrepareToSave() {
         const std::optional<int> number = _collectablesList.GetCollectableNumber(item->Item());
         if (number) {
             items.push_back({LightVector3(item->Owner().Position()),
-                             LightVector3(item->Owner().Euler()), *number, item->IsActive(),
+                             LightVector3(item->Owner().Euler()), *number, item->IsStoredActive(),
                              item->IsReadyToCollect()});
         }
     }

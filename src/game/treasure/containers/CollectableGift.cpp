@@ -49,12 +49,14 @@ void CollectableGift::Awake() {
             return model.GetPart(LidPart);
         };
         _lidHinge = hinge;
+        hinge.Wake();
     }
     if (!_adIcon) {
         const Bounds extent = _item.Model->GetMesh()->Extent;
         Object& icon = _container->AddChild("AdIcon", Vec3(0, extent.Max.y, 0) + AdIconAt);
         icon.Attach<MeshRenderer>(::Model::Named("ad_badge"));
         icon.SetActive(false);
+        icon.Wake();
         _adIcon = icon;
     }
 }

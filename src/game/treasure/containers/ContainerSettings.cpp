@@ -14,6 +14,11 @@ void ContainersSettings::AfterRead(const JsonIn& in) const {
     }
     in.Require(Piggy.RewardList != nullptr && !Piggy.Shards.empty(),
                "the piggy bank needs a RewardList and Shards");
+    in.Require(Safe.RewardList && Safe.DialModel && !Safe.Lock.TickSounds.empty(),
+               "the safe needs a RewardList, a DialModel and TickSounds");
+    in.Require(Safe.Lock.LockCount > 0 && Safe.Lock.AngleOffset >= 0 &&
+                   Safe.Lock.MinDistanceBetweenAngles < 180 - Safe.Lock.AngleOffset,
+               "the safe's lock needs numbers that can be drawn");
     for (const auto& [key, gift] : Gifts) {
         const CollectableSO* item = Assets::Find<CollectableSO>(key);
         in.Require(item && item->Type == CollectableTypes::GiftBox,

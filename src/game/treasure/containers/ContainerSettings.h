@@ -66,12 +66,55 @@ struct PiggySettings {
 FIELDS(PiggySettings, RewardList, BreakDelay, DeactivateDelay, PushShare, ShardSpeed, Shards,
        ShardCount, BreakSound, Spill);
 
+// The combination lock of the safes.
+struct SafeLockSettings {
+    // Degrees of dial a unit of the finger's sideways drag turns.
+    float RotationSpeed = 0.45f;
+    int LockCount = 3;
+    // Keeps the numbers this far from the bottom of the dial, and is how near counts as on one.
+    int AngleOffset = 3;
+    int MinDistanceBetweenAngles = 45;
+    int TickSoundAngleDistance = 5;
+    // Real seconds, from the last number to the door.
+    float DelayBeforeFinish = 1;
+    std::vector<const Sound*> TickSounds;
+    float TickVolume = 0.5f;
+    const Sound* UnlockPartSound = nullptr;
+    const Sound* SuccessUnlockSound = nullptr;
+};
+FIELDS(SafeLockSettings, RotationSpeed, LockCount, AngleOffset, MinDistanceBetweenAngles,
+       TickSoundAngleDistance, DelayBeforeFinish, TickSounds, TickVolume, UnlockPartSound,
+       SuccessUnlockSound);
+
+// The safe, which opens where it lies once its lock is cracked.
+struct SafeSettings {
+    const ChestRewardListSO* RewardList = nullptr;
+    // Real seconds, from the door's opening to the safe's going.
+    float DeactivateDelay = 6;
+    // In the model: where the door turns, where the dial turns, and how far the lock's camera
+    // stands in front of the dial.
+    Vec3 DoorHinge{0};
+    Vec3 Dial{0};
+    const ::Model* DialModel = nullptr;
+    float CameraDistance = 0.45f;
+    // Degrees and seconds of the door's swing; its open moment comes part of the way.
+    float DoorSwing = 105;
+    float DoorTime = 0.6f;
+    float OpenMoment = 0.25f;
+    const Sound* DoorSound = nullptr;
+    SafeLockSettings Lock;
+    SpillSettings Spill;
+};
+FIELDS(SafeSettings, RewardList, DeactivateDelay, DoorHinge, Dial, DialModel, CameraDistance,
+       DoorSwing, DoorTime, OpenMoment, DoorSound, Lock, Spill);
+
 // What the containers share: their sounds and effects, and each kind's numbers.
 struct ContainersSettings {
     static constexpr const char* AssetFile = "tuning/containers.json";
 
     std::map<std::string, GiftBoxSettings> Gifts;
     PiggySettings Piggy;
+    SafeSettings Safe;
     const Sound* GiftOpenSound = nullptr;
     const Sound* GiftBurstSound = nullptr;
     const ParticleEffect* OpenFx = nullptr;
@@ -82,4 +125,4 @@ struct ContainersSettings {
 
     void AfterRead(const JsonIn& in) const;
 };
-FIELDS(ContainersSettings, Gifts, Piggy, GiftOpenSound, GiftBurstSound, OpenFx, ConfettiFx);
+FIELDS(ContainersSettings, Gifts, Piggy, Safe, GiftOpenSound, GiftBurstSound, OpenFx, ConfettiFx);
