@@ -43,8 +43,9 @@ protected:
 }  // namespace
 
 TEST_F(DiggingTest, ThreeFingersThirtyMetresARestartAndTheRideOut) {
-    Start();
-    // An ad after a find on the long way down would cover the look pad.
+    // An ad after a find, or the break for one after long play, would cover the look pad on the
+    // long way down.
+    Start(R"("Ads": {"IsAdsEnabled": false})");
     _game->Set("ads", "none");
     _game->Walk({-6, 2});
     _game->Look({-5, 0, 3});

@@ -27,10 +27,11 @@ protected:
         return live;
     }
 
+    // A gift box is not kept by a save.
     static std::vector<Kept> Buried() {
         std::vector<Kept> buried;
         for (const Ref<Collectable>& find : Finds()) {
-            if (!find->IsReadyToCollect()) {
+            if (!find->IsReadyToCollect() && !find->IsGift()) {
                 buried.push_back({find->Item().CollectableKey(), find->Owner().Position()});
             }
         }
@@ -133,6 +134,8 @@ TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingA
     const std::vector<Kept> buried = Buried();
     ASSERT_FALSE(buried.empty()) << "some finds are still in the walls of the hole";
 
+    // What a box held that pays by itself is paid already.
+    const int picked = Record().Resources.Money();
     _game->Place({-7, 0, 12.6f});
     _game->Look({-7, 1.2f, 15.4f});
     _game->Wait(1);
@@ -140,7 +143,7 @@ TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingA
     _game->Wait(0.5);
     _game->Tap(carried.size() > 1 ? "SellProductsWindow._sellAllButton"
                                   : "SellProductObject._sellButton");
-    EXPECT_EQ(Record().Resources.Money(), takings);
+    EXPECT_EQ(Record().Resources.Money(), picked + takings);
     _game->Tap("SellingUI._exitButton");
     _game->Wait(1);
     EXPECT_TRUE(_hasRoom);
@@ -154,7 +157,7 @@ TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingA
     LeaveShop();
     ASSERT_EQ(Record().Shop.Shovels.Levels[0], 1);
     const int money = Record().Resources.Money();
-    EXPECT_LT(money, takings);
+    EXPECT_LT(money, picked + takings);
     EXPECT_GT(DigSize({4, 0, -6}), before);
 
     Restart();

@@ -183,20 +183,22 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
         int finds = OrdinaryFinds();
         // The digs of the case before count towards the first find, so its gap is not measured.
         bool isFirstFind = true;
+        // A special find leaves the count of digs as it was, so a gap with one in it is longer.
+        bool hadSpecialFind = false;
         for (int dig = 0; dig < 2500; ++dig) {
             const size_t before = Generator().Collectables().size();
             DigAt(Shovel, {static_cast<float>(dig % 50) * 3 - 75, -depth, 40.0f * dig}, size);
             ++digs;
             if (OrdinaryFinds() == finds) {
-                // A special find, such as rubbish, takes the dig without ending the wait.
                 if (Generator().Collectables().size() > before) {
-                    --digs;
+                    hadSpecialFind = true;
                     Generator().Collectables().back()->Owner().Destroy();
+                    _game->Tick();
                 }
                 continue;
             }
             ++finds;
-            if (!std::exchange(isFirstFind, false)) {
+            if (!std::exchange(isFirstFind, false) && !std::exchange(hadSpecialFind, false)) {
                 gaps.push_back(digs);
             }
             digs = 0;

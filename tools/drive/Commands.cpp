@@ -111,6 +111,9 @@ void AddActions(CommandTable& commands) {
     add("walk", "X Z", [](Driver& game, Args a) { game.Walk(a.Pair(0)); });
     add("place", "X Y Z", [](Driver& game, Args a) { game.Place(a.Point()); });
     add("carve", "X Y Z RADIUS", [](Driver& game, Args a) { game.Carve(a.Point(), a.Number(3)); });
+    add("drop", "KEY X Y Z", [](Driver& game, Args a) {
+        game.Drop(a.Word(0), {a.Number(1), a.Number(2), a.Number(3)});
+    });
     add("hold", "KIND NUMBER", Hold);
     add("focus", "on|off", [](Driver& game, Args a) { game.SetFocus(a.IsOn()); });
     add("clock", "SECONDS", ShiftCalendar);

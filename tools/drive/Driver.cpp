@@ -6,6 +6,7 @@
 #include "game/foundation/GameController.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/player/Yard.h"
+#include "game/treasure/CollectablesGenerator.h"
 
 namespace {
 
@@ -220,6 +221,20 @@ void Driver::Carve(Vec3 center, float radius) {
     const auto* runtime = ThePlayer().Points().CameraPoint->Find<TerrainDigRuntime>();
     TheTerrain().Edit(
         {.Center = center, .Size = radius, .Layer = runtime->BrushAt(center, {}, 1).Layer});
+}
+
+void Driver::Drop(const std::string& key, Vec3 at) {
+    const CollectableSO* item = Assets::Find<CollectableSO>(key);
+    CollectablesGenerator* generator = CollectablesGenerator::Instance();
+    if (!item || !generator) {
+        throw DriveError(fmt::format("there is no find {} to drop here", key));
+    }
+    if (!Yard::Reachable().Contains(at)) {
+        throw DriveError("that is outside the yard");
+    }
+    Collectable& find = generator->SpawnCollectable(*item);
+    find.Owner().SetPosition(at);
+    find.EnablePhysic(true);
 }
 
 void Driver::Set(const std::string& key, const std::string& value) {

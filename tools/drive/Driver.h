@@ -58,6 +58,8 @@ public:
     // For setting a scene up. Neither raises any event.
     void Place(Vec3 position);
     void Carve(Vec3 center, float radius);
+    // A find of that key, come free and ready to be taken.
+    void Drop(const std::string& key, Vec3 at);
 
     void SetFocus(bool hasFocus) { _app->SetFocus(hasFocus); }
     // Steers the platform.

@@ -64,7 +64,11 @@ public:
     bool IsBone() const { return _item.Type == CollectableTypes::Bone; }
     bool IsRadar() const { return _item.Type == CollectableTypes::Radar; }
     bool IsActive() const { return _isActive; }
+    // As a save keeps it.
+    virtual bool IsStoredActive() const { return _isActive; }
     const CollectableSO& Item() const { return _item; }
+    // What is drawn of it, which shrinks and grows apart from its body.
+    Object& Container() const { return *_container; }
     const Sound* CollectSound() const;
 
     void EnableOutline() override;

@@ -4,6 +4,7 @@
 #include "game/bases/Factors.h"
 #include "game/common/GlobalConstants.h"
 #include "game/events/Foundation.h"
+#include "game/events/Monetization.h"
 #include "game/events/Places.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
@@ -61,6 +62,8 @@ void CollectablesGenerator::OnEnable() {
     Listen(events::ToolHandler::OnActivateToolType,
            [this](HandObjectsTypes tool) { _canBeABattery = tool == HandObjectsTypes::Drill; });
     Listen(events::Soda::OnSpawnEmptyCan, &CollectablesGenerator::OnSpawnEmptyCan);
+    Listen(events::RewardedButtonsGroup::OnActivateExtraGiftBox,
+           &CollectablesGenerator::OnActivateExtraGiftBox);
     // A harvested plant throws out its produce itself; from then on it lies here like any find.
     Listen(events::Plant::OnSpawnPlantCollectables,
            [this](const std::vector<Collectable*>& produce) {
@@ -331,6 +334,28 @@ void CollectablesGenerator::UpdateLastCollectableList(const Collectable& item) {
     }
 }
 
+// A watched ad repeats the last gift: its set drops at the player's feet, in a row ahead.
+void CollectablesGenerator::OnActivateExtraGiftBox() {
+    const PlayerManager* player = PlayerManager::Instance();
+    if (!_lastChestReward || !player) {
+        return;
+    }
+    const Vec3 start = player->Points().FallingCollectableTeleportPoint->Position();
+    const Vec3 ahead = player->Controller().CameraTransform().Forward();
+    int count = 0;
+    for (const ChestRewardCollectable& entry : _lastChestReward->Collectables) {
+        for (int copy = 0; copy < entry.Amount; ++copy) {
+            Collectable& item = SpawnCollectable(*entry.Collectable);
+            item.Owner().SetPosition(start + ahead * (static_cast<float>(count) * 0.2f) +
+                                     Random::InsideCube() * 0.2f);
+            item.Activate();
+            item.EnablePhysic(true);
+            item.EnableOutline();
+            ++count;
+        }
+    }
+}
+
 // A drink was finished: the can is thrown ahead, ready to be picked up.
 void CollectablesGenerator::OnSpawnEmptyCan(const CollectableSO& emptyCan, Object& point) {
     Collectable& can = SpawnCollectable(emptyCan);
@@ -402,7 +427,7 @@ void CollectablesGenerator::OnPrepareToSave() {
         const std::optional<int> number = _collectablesList.GetCollectableNumber(item->Item());
         if (number) {
             items.push_back({LightVector3(item->Owner().Position()),
-                             LightVector3(item->Owner().Euler()), *number, item->IsActive(),
+                             LightVector3(item->Owner().Euler()), *number, item->IsStoredActive(),
                              item->IsReadyToCollect()});
         }
     }

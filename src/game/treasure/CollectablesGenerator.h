@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/assets/Assets.h"
+#include "game/catalogue/ChestRewardListSO.h"
 #include "game/catalogue/CollectablesList.h"
 #include "game/foundation/SingletonBehaviour.h"
 #include "game/records/SaveData.h"
@@ -19,6 +20,8 @@ public:
     // Buried, and listed for spacing, saving and physics. Every find of the location is made here.
     Collectable& SpawnCollectable(const CollectableSO& config);
     const std::vector<Ref<Collectable>>& Collectables() const { return _collectables; }
+    // The set that a rewarded extra gift repeats: the last one a gift box or piggy bank drew.
+    void SetChestReward(const ChestRewardSO& reward) { _lastChestReward = &reward; }
 
 private:
     // One special kind: its settings, its type and its counter in the record, which grows with
@@ -55,6 +58,7 @@ private:
     Collectable* GenerateCollectable(CollectableRarity rarity, float depth);
     void UpdateLastCollectableList(const Collectable& item);
 
+    void OnActivateExtraGiftBox();
     void OnSpawnEmptyCan(const CollectableSO& emptyCan, Object& point);
     void OnCollect(Collectable& item);
     void AddToAlbum(const CollectableSO& item);
@@ -96,4 +100,5 @@ private:
     float _lastSpawnByExplosionTime = -std::numeric_limits<float>::max();
     int _explosionsCounter = 0;
     bool _canBeABattery = false;
+    const ChestRewardSO* _lastChestReward = nullptr;
 };

@@ -1,11 +1,31 @@
 #include "game/treasure/kinds/CollectableKinds.h"
 
+#include "engine/assets/Assets.h"
+#include "game/treasure/containers/CollectableGift.h"
+#include "game/treasure/containers/CollectablePiggy.h"
+#include "game/treasure/containers/CollectableSafe.h"
 #include "game/treasure/kinds/BatteryCollectable.h"
 #include "game/treasure/kinds/CollectableHouseTrash.h"
 #include "game/treasure/kinds/CollectableTrash.h"
 #include "game/treasure/kinds/CollectableWithText.h"
 #include "game/treasure/kinds/RadarCollectable.h"
 #include "game/treasure/kinds/StockedCollectables.h"
+
+namespace {
+
+Collectable& AttachGift(Object& object, const CollectableSO& item) {
+    switch (Assets::Settings<ContainersSettings>().Gift(item.Name).Kind) {
+        case GiftKinds::Ad:
+            return object.Attach<AD_CollectableGift>(item);
+        case GiftKinds::Rewarded:
+            return object.Attach<RV_CollectableGift>(item);
+        case GiftKinds::Plain:
+            break;
+    }
+    return object.Attach<CollectableGift>(item);
+}
+
+}  // namespace
 
 Collectable& AttachCollectableOfKind(Object& object, const CollectableSO& item) {
     using enum CollectableTypes;
@@ -26,6 +46,12 @@ Collectable& AttachCollectableOfKind(Object& object, const CollectableSO& item) 
             return object.Attach<PlantSeedCollectable>(item);
         case Soda:
             return object.Attach<SodaCollectable>(item);
+        case GiftBox:
+            return AttachGift(object, item);
+        case Piggy:
+            return object.Attach<CollectablePiggy>(item);
+        case Safe:
+            return object.Attach<CollectableSafe>(item);
         default:
             return object.Attach<Collectable>(item);
     }
