@@ -27,7 +27,7 @@ using namespace ui::Anchor;
 constexpr float ExitDelay = 1;
 // After the menu has faded, and only then, may an ad follow it.
 constexpr float InterstitialDelay = 1;
-const Vec2 ColumnButton{380, 96};
+const Vec2 ColumnButton{350, 96};
 
 bool HasWebHost() {
     return !Assets::Settings<ShellSettings>().WebHost.empty();
