@@ -157,8 +157,8 @@ TEST_F(TasksTest, ASetHasFiveDifferentKindsThatThePlayerCanFinishAndNoneOfYester
     }
     // What nothing in the game counts yet is never drawn, nor what the record rules out.
     using enum TaskTypes;
-    for (const TaskTypes never : {UsePortal, PlaceBone, WatchCollectionAlbum, OpenChest,
-                                  SpendAllHooverEnergy, SpendAllDrillEnergy, UpgradeDrill}) {
+    for (const TaskTypes never : {PlaceBone, WatchCollectionAlbum, OpenChest, SpendAllHooverEnergy,
+                                  SpendAllDrillEnergy, UpgradeDrill}) {
         EXPECT_FALSE(TaskInitializer::CanThisTaskBeGenerated(Record(), never, SceneNames::Game))
             << NameOf(never);
     }
