@@ -7,6 +7,7 @@
 #include "game/offers/ads/AdPause.h"
 #include "game/offers/ads/RewardedButtonsGroup.h"
 #include "game/places/house/House.h"
+#include "game/places/outside/OutsideDecorUpgradeStation.h"
 #include "game/places/plants/PlantsHolder.h"
 #include "game/places/portals/PortalSystem.h"
 #include "game/player/PlayerManager.h"
@@ -96,6 +97,7 @@ public:
         AddThrowables();
         AddStations();
         AddHouse();
+        AddOutsideDecor();
         AddShops();
         AddHud();
         AddProgression();
@@ -234,6 +236,11 @@ private:
         House::Build(AddSpot("House"));
         _scene.AddChild("HouseOutsideHandler")
             .Attach<HouseOutsideHandler>(std::vector<Ref<Object>>{_props});
+    }
+
+    // The fence, the paths and the house's walls are outside, and go with the yard.
+    void AddOutsideDecor() {
+        OutsideDecorUpgradeStation::Build(AddSpot("OutsideDecorStation"), *_props, _name);
     }
 
     // The tool shop is the building at its spot; the currency shop opens over anything.
