@@ -142,3 +142,16 @@ void ShopData::TryToRecalculateUpgrades() {
         }
     }
 }
+
+ShopCategoryData* ShopData::ToolsOf(HandObjectsTypes type) {
+    switch (type) {
+        case HandObjectsTypes::Shovel:
+            return &Shovels;
+        case HandObjectsTypes::Drill:
+            return &Drills;
+        case HandObjectsTypes::Hoover:
+            return &Hoovers;
+        default:
+            return nullptr;
+    }
+}

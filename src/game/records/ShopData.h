@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common/PlayerTypes.h"
 #include "game/common/TradeTypes.h"
 #include "game/records/Basics.h"
 
@@ -77,6 +78,11 @@ struct ShopData {
         return const_cast<ShopData&>(*this).GetConsumableData(category);
     }
     ShopCategoryData& GetDataHat() { return Hats; }
+    // The line of tools of that kind in hand, or null for what is not such a tool.
+    ShopCategoryData* ToolsOf(HandObjectsTypes type);
+    const ShopCategoryData* ToolsOf(HandObjectsTypes type) const {
+        return const_cast<ShopData&>(*this).ToolsOf(type);
+    }
 
     void OpenGood(ShopCategories category, int modelNumber);
     void UpgradeGood(ShopCategories category, int modelNumber);

@@ -186,20 +186,6 @@ std::optional<HandObjectsTypes> EliteToolOf(StoreProductNames product) {
     }
 }
 
-ShopCategoryData* ToolRecord(HandObjectsTypes type) {
-    ShopData& shop = SaveSystem::ShopData();
-    switch (type) {
-        case HandObjectsTypes::Shovel:
-            return &shop.Shovels;
-        case HandObjectsTypes::Drill:
-            return &shop.Drills;
-        case HandObjectsTypes::Hoover:
-            return &shop.Hoovers;
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 void PurchaseGrants::OnBuySpecialOffer(SpecialOfferType type) {
@@ -447,7 +433,8 @@ bool PurchaseGrants::IsHeld(StoreProductNames product) {
         return purchases.IsStarterOfferBuyed(starter->Offer);
     }
     if (const auto tool = EliteToolOf(product)) {
-        return ToolRecord(*tool)->GetIsOpenForModel(GlobalConstants::IAPModelNumber);
+        return SaveSystem::ShopData().ToolsOf(*tool)->GetIsOpenForModel(
+            GlobalConstants::IAPModelNumber);
     }
     return false;
 }
@@ -461,7 +448,7 @@ bool PurchaseGrants::Restore(StoreProductNames product) {
 }
 
 void PurchaseGrants::OpenTool(HandObjectsTypes type, int modelNumber) {
-    if (ShopCategoryData* tool = ToolRecord(type)) {
+    if (ShopCategoryData* tool = SaveSystem::ShopData().ToolsOf(type)) {
         tool->SetIsOpenForModel(modelNumber, true);
         tool->ChoosenModel = modelNumber;
     }

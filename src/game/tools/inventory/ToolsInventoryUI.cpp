@@ -39,21 +39,8 @@ constexpr SlotLook Slots[] = {
     {HandObjectsTypes::Plants, "ToolsInventoryUI._plantsButton", "plant_1"},
 };
 
-const ShopCategoryData* ToolsOf(const ShopData& shop, HandObjectsTypes type) {
-    switch (type) {
-        case HandObjectsTypes::Shovel:
-            return &shop.Shovels;
-        case HandObjectsTypes::Drill:
-            return &shop.Drills;
-        case HandObjectsTypes::Hoover:
-            return &shop.Hoovers;
-        default:
-            return nullptr;
-    }
-}
-
 bool IsAvailable(const ShopData& shop, HandObjectsTypes type) {
-    if (const ShopCategoryData* tools = ToolsOf(shop, type)) {
+    if (const ShopCategoryData* tools = shop.ToolsOf(type)) {
         return tools->HasSomethingOpen();
     }
     return ToolsInventory::StockOf(shop, type)->GetNotEmptyCount() > 0;
@@ -114,7 +101,7 @@ void ToolsInventoryUI::OnEnable() {
     });
     Listen(events::ShopUpgradePanel::OnChooseTool, &ToolsInventoryUI::OnChooseTool);
     Listen(events::NativeIAPObject::OnBuyNativeIAPTool, [this](HandObjectsTypes type) {
-        if (ToolsOf(SaveSystem::ShopData(), type)) {
+        if (SaveSystem::ShopData().ToolsOf(type)) {
             Choose(type);
         }
     });
