@@ -63,3 +63,12 @@ void PlayerManager::SetPose(const Pose& pose) {
         Character().SetCameraPitch(pose.Pitch);
     }
 }
+
+bool PlayerManager::IsPartOfPlayer(const Object& object) {
+    for (const Object* part = &object; part; part = part->Parent()) {
+        if (part->Find<PlayerManager>()) {
+            return true;
+        }
+    }
+    return false;
+}

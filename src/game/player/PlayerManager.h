@@ -33,6 +33,8 @@ public:
     };
 
     static PlayerManager& Build(Object& scene, const Object& startPoint, const ControlUI& controls);
+    // Whether the object is the player or a part of it, as what enters a trigger may be.
+    static bool IsPartOfPlayer(const Object& object);
 
     MobileController& Controller() const { return *_controller; }
     FirstPersonCharacter& Character() const { return _controller->Controller(); }

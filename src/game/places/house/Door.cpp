@@ -7,19 +7,6 @@
 
 namespace raised = events::Door;
 
-namespace {
-
-bool IsPlayer(const Object& visitor) {
-    for (const Object* object = &visitor; object; object = object->Parent()) {
-        if (object->Find<PlayerManager>()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 DoorEnterZone& DoorEnterZone::Build(Object& door, Vec3 size) {
     Object& object = door.AddChild("DoorEnterZone");
     object.SetLayer(Layer::Zone);
@@ -34,12 +21,12 @@ DoorEnterZone& DoorEnterZone::Build(Object& door, Vec3 size) {
 void DoorEnterZone::OnEnable() {
     // The door takes no notice of the player while the first lesson runs.
     Listen(_zone->OnEnter, [this](Object& visitor) {
-        if (IsPlayer(visitor) && !TutorialStatus::IsRunning()) {
+        if (PlayerManager::IsPartOfPlayer(visitor) && !TutorialStatus::IsRunning()) {
             OnPlayerEnterFromOutside.Raise(!IsNearerInside(visitor));
         }
     });
     Listen(_zone->OnExit, [this](Object& visitor) {
-        if (IsPlayer(visitor) && !TutorialStatus::IsRunning()) {
+        if (PlayerManager::IsPartOfPlayer(visitor) && !TutorialStatus::IsRunning()) {
             OnPlayerExitFromInside.Raise(IsNearerInside(visitor));
         }
     });

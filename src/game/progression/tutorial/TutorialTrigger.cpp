@@ -3,19 +3,6 @@
 #include "game/events/Progression.h"
 #include "game/player/PlayerManager.h"
 
-namespace {
-
-bool IsPlayer(const Object& visitor) {
-    for (const Object* object = &visitor; object; object = object->Parent()) {
-        if (object->Find<PlayerManager>()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 TutorialTrigger& TutorialTrigger::Build(Object& parent, TutorialStates state, Vec3 at, Vec3 size) {
     Object& object = parent.AddChild("TutorialTrigger" + std::string(NameOf(state)), at);
     object.SetLayer(Layer::Zone);
@@ -27,13 +14,13 @@ TutorialTrigger& TutorialTrigger::Build(Object& parent, TutorialStates state, Ve
 
 void TutorialTrigger::OnEnable() {
     Listen(_zone->OnEnter, [this](Object& visitor) {
-        if (IsPlayer(visitor)) {
+        if (PlayerManager::IsPartOfPlayer(visitor)) {
             _hasPlayerInside = true;
             events::TutorialTrigger::OnTutorialCollision.Raise(*this, _state);
         }
     });
     Listen(_zone->OnExit, [this](Object& visitor) {
-        if (IsPlayer(visitor)) {
+        if (PlayerManager::IsPartOfPlayer(visitor)) {
             _hasPlayerInside = false;
         }
     });
