@@ -46,4 +46,8 @@ private:
     void OnFingerLost(const Touch& touch) override { OnLost.Raise(touch); }
 };
 
+// A thick round button with a cross, for the windows that stand in for a device's own and are
+// drawn below the game's widgets.
+Button& CloseButton(Node& parent, std::string name, const Placement& place, Color face, Color edge);
+
 }  // namespace ui

@@ -18,7 +18,6 @@ const Color Cream = Color::Hex(0xFFF6E3);
 const Color Brown = Color::Hex(0x4A2C17);
 const Color Red = Color::Hex(0xEF5350);
 const char* const PlayGlyph = "\uf04b";
-const char* const CloseGlyph = "\uf00d";
 
 double PretendRevenue(AdFormat format) {
     switch (format) {
@@ -66,16 +65,8 @@ public:
         auto& self = canvas.Attach<PlaceholderAd>();
         self._countdown =
             card.Put<ui::Text>("Ad.countdown", ui::At(Bottom, {0, 50}, {880, 70}), ink.Sized(44));
-        self._close = canvas.Put<ui::Button>("Ad.close", ui::At(TopRight, {-40, -40}, Vec2(110)),
-                                             ui::PanelStyle{.Face = Lerp(Red, Colors::White, 0.2f),
-                                                            .FaceBottom = Red,
-                                                            .Radius = 1000,
-                                                            .Border = 6,
-                                                            .BorderColor = Brown,
-                                                            .Lip = 12,
-                                                            .Shadow = 10});
-        self._close->Put<ui::Text>("", ui::Centered(Vec2(54), {0, 5}),
-                                   TextStyle{.Size = 54, .Outline = Brown}, CloseGlyph);
+        self._close = ui::CloseButton(canvas, "Ad.close", ui::At(TopRight, {-40, -40}, Vec2(110)),
+                                      Red, Brown);
         self._play = std::move(play);
         self._left = self._play.Length;
         self.ShowCountdown();

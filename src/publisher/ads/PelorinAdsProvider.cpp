@@ -16,7 +16,6 @@ constexpr int WindowOrder = 110;
 const Color Cream = Color::Hex(0xFFF6E3);
 const Color Brown = Color::Hex(0x4A2C17);
 const Color Red = Color::Hex(0xEF5350);
-const char* const CloseGlyph = "\uf00d";
 const Vec2 HorizontalPicture{1600, 900};
 const Vec2 VerticalPicture{900, 1600};
 
@@ -48,17 +47,8 @@ FakeAdWindow& FakeAdWindow::Build(Object& parent, PelorinAdsProvider& provider) 
     self._timerText =
         window.Put<ui::Text>("FakeAdWindow._timerText", ui::At(TopRight, {-40, -40}, Vec2(110)),
                              TextStyle{.Size = 60, .Tint = Colors::White, .Outline = Brown});
-    self._closeAdButton = window.Put<ui::Button>(
-        "FakeAdWindow._closeAdButton", ui::At(TopRight, {-40, -40}, Vec2(110)),
-        ui::PanelStyle{.Face = Lerp(Red, Colors::White, 0.2f),
-                       .FaceBottom = Red,
-                       .Radius = 1000,
-                       .Border = 6,
-                       .BorderColor = Brown,
-                       .Lip = 12,
-                       .Shadow = 10});
-    self._closeAdButton->Put<ui::Text>("", ui::Centered(Vec2(54), {0, 5}),
-                                       TextStyle{.Size = 54, .Outline = Brown}, CloseGlyph);
+    self._closeAdButton = ui::CloseButton(window, "FakeAdWindow._closeAdButton",
+                                          ui::At(TopRight, {-40, -40}, Vec2(110)), Red, Brown);
     window.SetActive(false);
     return self;
 }
