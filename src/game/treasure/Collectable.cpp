@@ -88,7 +88,8 @@ Pickup::Sight Collectable::Look() const {
             .IsUnexcavated = !IsReadyToCollect() && _rb->IsKinematic(),
             .NeedsBackpack = _item.NeedBackPack(),
             .IsTrash = IsTrash(),
-            .ContainsAd = IsContainsAd()};
+            .ContainsAd = IsContainsAd(),
+            .RefusalKey = Refusal()};
 }
 
 const Sound* Collectable::CollectSound() const {

@@ -64,6 +64,8 @@ public:
     bool IsBone() const { return _item.Type == CollectableTypes::Bone; }
     bool IsRadar() const { return _item.Type == CollectableTypes::Radar; }
     bool IsActive() const { return _isActive; }
+    // The key of the text that says why it cannot be taken now; null when it can.
+    virtual const char* Refusal() const { return nullptr; }
     // As a save keeps it.
     virtual bool IsStoredActive() const { return _isActive; }
     const CollectableSO& Item() const { return _item; }

@@ -11,6 +11,7 @@
 #include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/player/PlayerManager.h"
+#include "game/treasure/containers/ContainerSettings.h"
 
 namespace raised = events::CollectablesGenerator;
 
@@ -217,9 +218,11 @@ bool CollectablesGenerator::SpawnSpecificCollectableDigPoint(const SpecialKind& 
                                                              Vec3 normalized, float size,
                                                              float offset) {
     const std::optional<CollectableRarity> rarity = DrawRarity(kind.Settings, 0);
+    // The radar's gift box stands in the yard; it is never buried.
+    const CollectableSO* placedOnly = Assets::Settings<ContainersSettings>().RadarGift;
     std::vector<const CollectableSO*> candidates;
     for (const CollectableSO* item : _collectablesList.Collectables) {
-        if (item->Type == kind.Type && item->Rarity == rarity) {
+        if (item->Type == kind.Type && item->Rarity == rarity && item != placedOnly) {
             candidates.push_back(item);
         }
     }
