@@ -3,13 +3,14 @@
 #include <array>
 
 #include "game/common/GlobalConstants.h"
+#include "game/foundation/SingletonBehaviour.h"
 #include "game/records/SaveData.h"
 #include "game/treasure/chests/Chest.h"
 
 // The chest zone of the yard: eight places where the chests that the player has picked up stand
 // until they are opened. It is rebuilt from the record at every load, each chest with a newly
 // drawn set; an opened chest goes once it has closed, and its place takes the next chest at once.
-class ChestHolder final : public Component {
+class ChestHolder final : public SingletonBehaviour<ChestHolder> {
 public:
     static ChestHolder& Build(Object& zone, SceneNames scene);
 
