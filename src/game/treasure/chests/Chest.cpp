@@ -81,7 +81,7 @@ Prompt Chest::GetPrompt() const {
     prompt.CursorText = Localize(CursorKeyOf(_chestType));
     if (IsOpenedByAd()) {
         prompt.Icon = CursorIconTypes::Ad;
-        prompt.AdText = Localize("Rewarded_DefaultChestKey");
+        prompt.AdText = "";
     }
     return prompt;
 }
