@@ -221,7 +221,7 @@ TEST_F(ChestsTest, AChestWithNothingInItOpensAndClosesEmpty) {
         const ChestRewardSO none{{{&Assets::Named<CollectableSO>("coin_pile"), 0}}};
         const ChestRewardSO* set =
             hasSet ? &none : nothing.GetRandomChestReward(CollectableRarity::Rare);
-        Zone().ChestAt(0)->Initialize(set, CollectableRarity::Rare, 0);
+        Zone().ChestAt(0)->Initialize(set, CollectableRarity::Rare, 0, SceneNames::Game);
         const int before = static_cast<int>(Generator().Collectables().size());
         FaceChest(0);
         _game->Tap("InteractionView");

@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/events/Treasure.h"
-#include "game/foundation/GameController.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/services/ads/AdsSystem.h"
 #include "game/services/sound/SoundSystem.h"
@@ -62,8 +61,10 @@ Chest& Chest::Build(Object& place, CollectableRarity type) {
     return chest;
 }
 
-void Chest::Initialize(const ChestRewardSO* reward, CollectableRarity type, int number) {
+void Chest::Initialize(const ChestRewardSO* reward, CollectableRarity type, int number,
+                       SceneNames scene) {
     _isOpen = false;
+    _scene = scene;
     _chestType = type;
     _reward = reward;
     _number = number;
@@ -122,9 +123,7 @@ void Chest::EnterMiniGameSetup() {
 // The key is used and the place freed at once, so that no load can pay the chest twice.
 void Chest::StartOpenChest() {
     ChestsSaveData& chests = SaveSystem::Data().Chests;
-    const GameController* controller = GameController::Instance();
-    const SceneNames scene = controller ? controller->Scene() : SaveSystem::Data().Location.Scene;
-    chests.ClearChest(_number, scene);
+    chests.ClearChest(_number, _scene);
     chests.UseKey(_chestType);
     Increment(SaveSystem::Data().Analytics.OpenChests);
     Tween::LocalRotate(*this, *_lidHinge, {_settings.LidSwing, 0, 0}, _settings.LidTime)

@@ -15,8 +15,10 @@ public:
     // At its place in the zone, as its rarity looks.
     static Chest& Build(Object& place, CollectableRarity type);
 
-    // Null for a set of nothing: the chest then opens and closes empty.
-    void Initialize(const ChestRewardSO* reward, CollectableRarity type, int number);
+    // Null for a set of nothing: the chest then opens and closes empty. The place is `number` of
+    // the zone of `scene`.
+    void Initialize(const ChestRewardSO* reward, CollectableRarity type, int number,
+                    SceneNames scene);
     CollectableRarity RarityType() const { return _chestType; }
     int Number() const { return _number; }
     bool IsOpen() const { return _isOpen; }
@@ -38,6 +40,7 @@ private:
     const ChestRewardSO* _reward = nullptr;
     CollectableRarity _chestType = CollectableRarity::Default;
     int _number = 0;
+    SceneNames _scene = SceneNames::Game;
     bool _isOpen = false;
     TaskHandle _loot;
 };

@@ -54,7 +54,8 @@ void ChestHolder::UpdateChestList(ChestsSaveData& data) {
             continue;
         }
         Chest& chest = Chest::Build(*_chestPoints[number], cell.Type);
-        chest.Initialize(_settings.RewardList->GetRandomChestReward(cell.Type), cell.Type, number);
+        chest.Initialize(_settings.RewardList->GetRandomChestReward(cell.Type), cell.Type, number,
+                         _scene);
         _chests[number] = chest;
     }
     _chestZoneBorder->SetActive(isAnyStored);
