@@ -49,6 +49,9 @@ public:
 
     explicit Collectable(const CollectableSO& item);
 
+    // Three whole numbers of degrees from 0 to 359, as every find is turned where it is placed.
+    static Vec3 RandomTurn();
+
     Sight Look() const override;
     bool IsReadyToCollect() const override { return _isReadyToCollect; }
     virtual bool IsTrash() const { return _item.Type == CollectableTypes::Trash; }

@@ -32,13 +32,6 @@ const Vec2 NudgeSpeed{1.4f, 0.8f};
 constexpr float RigSkipChance = 0.5f;
 constexpr float PowerfulRigSkipChance = 0.4f;
 
-Vec3 RandomTurn() {
-    const int x = Random::Range(0, 360);
-    const int y = Random::Range(0, 360);
-    const int z = Random::Range(0, 360);
-    return Vec3(x, y, z);
-}
-
 }  // namespace
 
 Collectable& CollectablesGenerator::SpawnCollectable(const CollectableSO& config) {
@@ -232,7 +225,7 @@ bool CollectablesGenerator::SpawnSpecificCollectableDigPoint(const SpecialKind& 
     Collectable& item =
         SpawnCollectable(*candidates[Random::Range(0, static_cast<int>(candidates.size()))]);
     Place(item, digPoint, normalized, size, offset);
-    item.Owner().SetEuler(RandomTurn());
+    item.Owner().SetEuler(Collectable::RandomTurn());
     return true;
 }
 
@@ -255,7 +248,7 @@ bool CollectablesGenerator::SpawnChestOrKey(const SpecialKind& kind, Vec3 digPoi
     ++chests.SpawnedCount;
     Collectable& item = SpawnCollectable(**found);
     Place(item, digPoint, normalized, size, offset);
-    item.Owner().SetEuler(RandomTurn());
+    item.Owner().SetEuler(Collectable::RandomTurn());
     return true;
 }
 
@@ -319,7 +312,7 @@ Collectable* CollectablesGenerator::GenerateCollectable(CollectableRarity rarity
         return nullptr;
     }
     Collectable& item = SpawnCollectable(*config);
-    item.Owner().SetEuler(RandomTurn());
+    item.Owner().SetEuler(Collectable::RandomTurn());
     if (rarity == CollectableRarity::Default) {
         ++_defaultSpawned;
     }

@@ -23,18 +23,11 @@ Vec3 AwayFromEye(Vec3 lookPoint, Vec3 digPoint) {
     return SquaredLength(away) < 1e-10f ? Vec3(0) : glm::normalize(away);
 }
 
-Vec3 RandomTurn() {
-    const int x = Random::Range(0, 360);
-    const int y = Random::Range(0, 360);
-    const int z = Random::Range(0, 360);
-    return Vec3(x, y, z);
-}
-
 // Buried past the dig, never higher than finds are ever buried.
 void Bury(Collectable& item, Vec3 at, float highest) {
     at.y = std::min(at.y, highest);
     item.Owner().SetPosition(at);
-    item.Owner().SetEuler(RandomTurn());
+    item.Owner().SetEuler(Collectable::RandomTurn());
 }
 
 }  // namespace
