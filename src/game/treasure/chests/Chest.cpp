@@ -54,6 +54,10 @@ Chest& Chest::Build(Object& place, CollectableRarity type) {
     const Bounds gaze{extent.Min * settings.Scale + lift, extent.Max * settings.Scale + lift};
     chest._interactionCollider = object.Attach<Collider>(
         Shape::Box(gaze.Grown(GazeMargin).Size(), gaze.Center()), Collider::Kind::Passable);
+    // What stops the player is plain scenery; only the chest's own object meets the gaze.
+    Object& blocker = object.AddChild("Blocker");
+    blocker.SetLayer(Layer::Default);
+    blocker.Attach<Collider>(Shape::Box(gaze.Size(), gaze.Center()));
     chest._outline = object.Attach<Outline>();
     chest._outline->SetColor(Colors::White);
     chest._chestType = type;
