@@ -102,6 +102,9 @@ TEST_F(ChestsTest, AChestOfEachRarityIsDugUpStandsInTheZoneAndOpensWithItsKeyPai
     for (int rarity = 0; rarity < GlobalConstants::ChestTypesCount; ++rarity) {
         SCOPED_TRACE(ChestKeys[rarity]);
         DigUpAndTake(KeyKeys[rarity]);
+        _game->Wait(0.3);
+        EXPECT_EQ(TextOf(fmt::format("ChestKeysPanel._keysAmount#{}", rarity)), "1")
+            << "the panel of keys comes up with the new count";
         DigUpAndTake(ChestKeys[rarity]);
         EXPECT_EQ(Record().Chests.Keys[rarity], 1);
         ASSERT_FALSE(Cells()[rarity].IsFree);
