@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/events/Monetization.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
@@ -54,22 +56,25 @@ protected:
 
 TEST_F(SideFindsTest, GemsComeWithAChanceThatGrowsWithEveryDigAndFasterWithABlast) {
     StartWithAds();
+    const GeneratorSettingsSO& rules = Assets::Settings<GeneratorSettingsSO>();
+    const float step = rules.BaseChanceIncreaseHardCurrency;
+    const int certain = static_cast<int>(std::ceil(1 / step));
     auto& gems = Side<HardCurrencyCollectablesGenerator>();
-    DigAt(HandObjectsTypes::Shovel, 0.5f);
-    EXPECT_EQ(gems.Chance(), 0) << "not within a metre of the turf";
+    DigAt(HandObjectsTypes::Shovel, rules.MinimalDepthToSpawnHardCurrency / 2);
+    EXPECT_EQ(gems.Chance(), 0) << "not so near the turf";
     int found = 0;
-    for (int dig = 1; dig <= 10 && found == 0; ++dig) {
+    for (int dig = 1; dig <= certain && found == 0; ++dig) {
         DigAt(HandObjectsTypes::Shovel, 6);
-        found = CountOf("gem_cluster");
-        EXPECT_FLOAT_EQ(gems.Chance(), found > 0 ? 0 : 0.1f * static_cast<float>(dig)) << dig;
+        found = CountOf("gem_shard");
+        EXPECT_NEAR(gems.Chance(), found > 0 ? 0 : step * static_cast<float>(dig), 1e-4f) << dig;
     }
-    EXPECT_EQ(found, 1) << "certain by the tenth dig";
+    EXPECT_EQ(found, 1) << "certain once the chance has grown to 1";
     DigAt(HandObjectsTypes::Bomb, 6);
-    EXPECT_FLOAT_EQ(gems.Chance(), CountOf("gem_cluster") > 1 ? 0 : 0.2f);
+    EXPECT_FLOAT_EQ(gems.Chance(),
+                    CountOf("gem_shard") > 1 ? 0 : rules.ExplodeChanceIncreaseHardCurrency);
     const Ref<Collectable> gem = Generator().Collectables().back();
     ASSERT_TRUE(gem);
-    EXPECT_LE(gem->Owner().Position().y,
-              Assets::Settings<GeneratorSettingsSO>().MinimumOffsetFromGround);
+    EXPECT_LE(gem->Owner().Position().y, rules.MinimumOffsetFromGround);
 }
 
 TEST_F(SideFindsTest, AnInterstitialBuriesOneGiftBoxOfTheDepthsBandAMinuteLater) {
