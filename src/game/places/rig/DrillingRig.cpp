@@ -124,21 +124,15 @@ void DrillingRig::Step() {
     SoundSystem::PlaySound(clip, tuning.DigVolume);
 }
 
-// The machine keeps its nose along the path, as tracks would.
+// The machine keeps its nose along the path, so that it digs where it is going.
 void DrillingRig::Update() {
     if (!_follower->IsFollowing) {
         return;
     }
     const Vec3 ahead = _follower->Ahead(LookAhead) - Owner().Position();
-    if (SquaredLength(ahead) < 1e-4f) {
-        return;
+    if (SquaredLength(ahead) > 1e-4f) {
+        Owner().SetRotation(LookRotation(ahead));
     }
-    const Quat wanted = LookRotation(ahead);
-    const float closeness = std::min(std::abs(glm::dot(Owner().Rotation(), wanted)), 1.0f);
-    const float angle = glm::degrees(2 * std::acos(closeness));
-    const float step = Tuning().TurnSpeed * Time::Delta();
-    const float share = angle <= step ? 1 : step / angle;
-    Owner().SetRotation(glm::slerp(Owner().Rotation(), wanted, share));
 }
 
 void DrillingRig::OnFinishSpline() {

@@ -69,8 +69,6 @@ struct DrillingRigMachineSettingsSO {
     float PowerfulSpeedCoefficient = 1.2f;
     float ChangeSpeedDelta = 0.25f;
     float FinishToZeroRotationDuration = 1;
-    // Degrees a second at which the machine turns to follow its path.
-    float TurnSpeed = 180;
 
     // The machine and its drill head, which is drawn on its own to turn.
     const ::Model* Model = nullptr;
@@ -87,8 +85,8 @@ struct DrillingRigMachineSettingsSO {
 };
 FIELDS(DrillingRigMachineSettingsSO, DigData, PowerfulDigData, FinishDigData, DrillRayCooldown,
        DrillRayLength, SpeedRange, PowerfulSpeedCoefficient, ChangeSpeedDelta,
-       FinishToZeroRotationDuration, TurnSpeed, Model, Station, MotorIdle, MotorActive, DigClips,
-       DigVolume, Repair, FillFuel);
+       FinishToZeroRotationDuration, Model, Station, MotorIdle, MotorActive, DigClips, DigVolume,
+       Repair, FillFuel);
 
 // How a run's path is laid: points going down, each a random step aside from the last.
 struct DrillingRigPathGeneratorSettingsSO {
