@@ -5,6 +5,8 @@
 // One location's rig.
 struct DrillingRigSaveData {
     DrillingRigStates State = DrillingRigStates::WaitingForRepair;
+    // The stand's pose at the last save, where the machine rests between runs; zero until the rig
+    // has been saved anywhere.
     LightVector3 Pos;
     LightVector3 Rot;
     // Seconds of the current stage of repair: done, and needed.
