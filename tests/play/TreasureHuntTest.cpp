@@ -103,6 +103,9 @@ protected:
 
 TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingAsItWas) {
     Start(R"("Resources": {"Resources": {"0": 0}})");
+    // The hunt is about finds: no interstitial comes between its taps, whenever the draws of the
+    // finds happen to bring one.
+    _game->Set("ads", "none");
     _game->Place({0, 0, 0});
     HuntUntilTheBackpackIsFull();
     ASSERT_FALSE(_hasRoom);
@@ -160,14 +163,16 @@ TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingA
     EXPECT_LT(money, picked + takings);
     EXPECT_GT(DigSize({4, 0, -6}), before);
 
+    // The digs that measured the scoops may have buried more.
+    const std::vector<Kept> kept = Buried();
     Restart();
     _game->Wait(1);
     EXPECT_EQ(Record().Resources.Money(), money);
     EXPECT_EQ(Record().Shop.Shovels.Levels[0], 1);
     const std::vector<Kept> restored = Buried();
-    ASSERT_EQ(restored.size(), buried.size());
-    for (size_t i = 0; i < buried.size(); ++i) {
-        EXPECT_EQ(restored[i].Key, buried[i].Key);
-        EXPECT_THAT(restored[i].Position, IsNear(buried[i].Position, 0.01f));
+    ASSERT_EQ(restored.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(restored[i].Key, kept[i].Key);
+        EXPECT_THAT(restored[i].Position, IsNear(kept[i].Position, 0.01f));
     }
 }
