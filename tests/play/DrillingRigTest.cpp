@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "game/events/Monetization.h"
 #include "game/events/Places.h"
 #include "game/events/Shell.h"
 #include "game/foundation/Settings.h"
 #include "game/places/rig/DrillingRigStation.h"
 #include "game/player/Yard.h"
+#include "game/scenes/scenery/Scenery.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -203,4 +205,44 @@ TEST_F(DrillingRigTest, TheLaunchWindowOffersPowerUnlessItIsBoughtAndItsExitKeep
     EXPECT_EQ(Rig().PathPoints.size(),
               static_cast<size_t>(3 + tuning.PathPointsCount + tuning.ExtraPointsCount));
     EXPECT_TRUE(Station().Machine().IsPowerful());
+}
+
+TEST_F(DrillingRigTest, AnAdOnALaunchButtonMakesThatRunPowerful) {
+    StartWith(0, 0);
+    Rig().State = DrillingRigStates::WaitingForActivate;
+    _game->Wait(2);
+    TapRig();
+    ASSERT_TRUE(IsShown("DrillingRigStationUI._leftButtonPowerful"));
+    _game->Tap("DrillingRigStationUI._leftButtonPowerful");
+    _game->Wait(8);
+    EXPECT_EQ(std::tuple(State(), Rig().IsRewardedDrilling, Station().Machine().IsPowerful()),
+              std::tuple(DrillingRigStates::ActiveDrilling, true, true));
+    WaitForState(DrillingRigStates::WaitingForRepair, 120);
+    _game->Wait(2);
+    EXPECT_FALSE(Rig().IsRewardedDrilling);
+}
+
+// Ten ticks a second: a minute's stage takes six seconds, also when bought halfway through it.
+TEST_F(DrillingRigTest, TheMechanicSpeedsUpTheRunningRepairAtOnce) {
+    StartWith(2000, 0);
+    TapRig();
+    ASSERT_EQ(Rig().TargetTimer, 60);
+    _game->Wait(10);
+    Record().IAP.SpecialOffers[IndexOf(SpecialOfferType::DrillingRigMechanic)] = 1;
+    events::IAP::OnBuyDrillingRigMechanic.Raise();
+    _game->Wait(3.5);
+    EXPECT_THAT(Rig().RepairTimer, testing::AllOf(testing::Ge(40), testing::Le(48)));
+    _game->Wait(2);
+    EXPECT_EQ(std::tuple(State(), Rig().RepairLevel),
+              std::tuple(DrillingRigStates::WaitingForRepair, 1));
+}
+
+TEST_F(DrillingRigTest, BeforeTheTutorialEndsTheFirstRigKeepsItsPlaceInTheYard) {
+    const std::string moved =
+        R"("DrillingRig": {"SceneRigs": {"0": {"Pos": {"x": 2, "y": -20, "z": 3}}}})";
+    Start(R"("Tutorial": {"CurrentState": 0, "IsCompleted": false}, )" + moved);
+    const Vec3 yard = YardPlan::Find("DrillingRig").At;
+    EXPECT_LT(glm::distance(Station().Owner().Position(), yard), 0.01f);
+    Start(moved);
+    EXPECT_LT(glm::distance(Station().Owner().Position(), Vec3(2, -20, 3)), 0.01f);
 }
