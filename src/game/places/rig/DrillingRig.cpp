@@ -23,6 +23,7 @@ constexpr float AxisHeight = 0.62f;
 // The drill's tip, where the rig meets the ground first.
 const Vec3 RayPointAt{0, AxisHeight, 1.25f};
 constexpr float TeleportDelay = 0.1f;
+const Vec3 HeadroomAt{0, 2.2f, 0};
 // How far ahead along the path the machine looks to turn.
 constexpr float LookAhead = 0.6f;
 
@@ -151,6 +152,9 @@ void DrillingRig::OnFinishSpline() {
             raised::OnDigSignal.Raise(burst, from->Position(), way);
         }
     }
+    // Headroom for the stand's sign and words, which a burst straight up may miss when the
+    // tunnel above leads it away.
+    raised::OnDigSignal.Raise(burst, Owner().Position() + HeadroomAt, Axis::Up);
     Tween::Rotate(*this, Owner(), Vec3(0), tuning.FinishToZeroRotationDuration);
     raised::OnFinishActiveDrilling.Raise();
     After(tuning.FinishToZeroRotationDuration + TeleportDelay, [this] { TeleportStation(); });

@@ -27,11 +27,11 @@ constexpr float LaunchDelay = 1;
 constexpr float TickInterval = 1;
 constexpr float MechanicTickInterval = 0.1f;
 // Over the sign board.
-constexpr float LabelHeight = 3.3f;
+constexpr float LabelHeight = 2.8f;
 // On both faces of the board behind the rig, which is seen from the plot and from the yard.
 const StationSign Sign{
-    .TextKey = "DrillingRigStation_Sign", .At = Vec3(0, 2.1f, -1.3f), .Size = {1.5f, 0.36f}};
-const Vec3 BackSignAt{0, 2.1f, -1.2f};
+    .TextKey = "DrillingRigStation_Sign", .At = Vec3(0, 1.62f, -1.3f), .Size = {1.5f, 0.36f}};
+const Vec3 BackSignAt{0, 1.62f, -1.2f};
 const Vec3 CameraAt{2.4f, 2.6f, -3.6f};
 const Vec3 CameraTarget{0, 0.7f, 0.6f};
 
