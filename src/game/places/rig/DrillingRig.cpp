@@ -57,9 +57,10 @@ DrillingRig& DrillingRig::Build(Object& station) {
     Object& body = object.AddChild("Body", {0, AxisHeight, 0});
     const Model* model = tuning.Model;
     body.Attach<MeshRenderer>().Geometry = [model] { return model->GetMeshWithout(BitPart); };
-    body.AddChild("Bit").Attach<MeshRenderer>().Geometry = [model] {
-        return model->GetPart(BitPart);
-    };
+    // The body's shadow covers the turning head's.
+    auto& bit = body.AddChild("Bit").Attach<MeshRenderer>();
+    bit.Geometry = [model] { return model->GetPart(BitPart); };
+    bit.CastsShadow = false;
     rig._body = body;
     rig._rayPoint = object.AddChild("RayPoint", RayPointAt);
     rig._digEffect = rig._rayPoint->Attach<ParticleSystem>("rig_dig");

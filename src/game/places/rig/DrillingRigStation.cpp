@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Calendar.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/events/Foundation.h"
 #include "game/events/Monetization.h"
@@ -74,6 +75,8 @@ DrillingRigStation& DrillingRigStation::Build(Object& spot, SceneNames scene) {
     station._interactionCollider = *station._body.Gaze;
     station._outline = station._body.Outline;
     AddBackSign(*station._body.Model);
+    // It lies flat on the ground, and its posts are thin: a shadow would show little of it.
+    station._body.BaseModel->Find<MeshRenderer>()->CastsShadow = false;
     station._machine = DrillingRig::Build(object);
     station._pathCreator = DrillingRigPathCreator::Build(object, station._machine->Follower());
     station._label = DrillingRigWorldPlaceUI::Build(object, LabelHeight);

@@ -108,11 +108,13 @@ void DrillingRigWorldPlaceUI::FadeTo(float alpha) {
         Tween::Value(*this, _alpha, alpha, FadeTime, [this](float value) { SetAlpha(value); });
 }
 
+// Out of sight, the words are not drawn at all.
 void DrillingRigWorldPlaceUI::SetAlpha(float alpha) {
     _alpha = alpha;
     for (TextMesh* text : {_status.Get(), _stage.Get(), _timer.Get()}) {
         text->Style.Tint = Colors::White.WithAlpha(alpha);
         text->Style.Outline = Theme::Brown.WithAlpha(alpha);
+        text->Owner().SetActive(alpha > 0);
     }
     _timerContainer->SetActive(alpha > 0.5f && _lastState == DrillingRigStates::RepairIsActive);
 }
