@@ -191,13 +191,14 @@ void DrillingRigStation::UpdateState() {
         _label->UpdateRepairState(data);
     }
     _machine->UpdateState(data);
+    // Muted first: a sound that starts muted is not heard, nor counted as played.
+    FollowSoundSetting();
     const bool isRepairing = data.State == DrillingRigStates::RepairIsActive;
     if (isRepairing && !_audioSource->IsPlaying()) {
         _audioSource->Play(*MachineTuning().Repair, true);
     } else if (!isRepairing) {
         _audioSource->Stop();
     }
-    FollowSoundSetting();
 }
 
 void DrillingRigStation::FollowSoundSetting() {
