@@ -33,8 +33,10 @@ constexpr float LabelHeight = 2.8f;
 const StationSign Sign{
     .TextKey = "DrillingRigStation_Sign", .At = Vec3(0, 1.62f, -1.3f), .Size = {1.5f, 0.36f}};
 const Vec3 BackSignAt{0, 1.62f, -1.2f};
-const Vec3 CameraAt{2.4f, 2.6f, -3.6f};
-const Vec3 CameraTarget{0, 0.7f, 0.6f};
+// In front of the rig and close, so that it stays within the room where a run ends, and aimed
+// low, so that the rig shows above the launch window.
+const Vec3 CameraAt{-1, 1.8f, 3.3f};
+const Vec3 CameraTarget{0, -0.4f, 0};
 
 const DrillingRigSettingsSO& Tuning() {
     return Assets::Settings<DrillingRigSettingsSO>();
