@@ -22,6 +22,8 @@ public:
     const std::vector<Ref<Collectable>>& Collectables() const { return _collectables; }
     // The set that a rewarded extra gift repeats: the last one a gift box or piggy bank drew.
     void SetChestReward(const ChestRewardSO& reward) { _lastChestReward = &reward; }
+    // What luck and an eaten plant multiply every chance by: of a special kind and of a rarity.
+    float ChanceFactor() const { return _skillCoefficient * _plantsCoefficient; }
 
 private:
     // One special kind: its settings, its type and its counter in the record, which grows with

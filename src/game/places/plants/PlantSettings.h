@@ -65,8 +65,8 @@ FIELDS(PlantSystemSettingsSO, RewardedPercent, RewardedToCompleteSeconds);
 
 // A collider given as its centre's height, its radius and its height.
 struct PlantBedReach {
-    Vec3 Start{0.4f, 0.7f, 1.4f};
-    Vec3 Finished{0.6f, 0.7f, 1.7f};
+    Vec3 Start{0.45f, 0.85f, 1.7f};
+    Vec3 Finished{0.7f, 0.85f, 2.0f};
 };
 FIELDS(PlantBedReach, Start, Finished);
 

@@ -11,10 +11,13 @@
 
 namespace {
 
-constexpr int Columns = 3;
-constexpr Vec2 ChipSize{180, 60};
-constexpr Vec2 InfoSize{420, 92};
-constexpr float Gap = 12;
+constexpr int Columns = 2;
+constexpr Vec2 ChipSize{170, 58};
+// Under the timers, where the line on each effect shows.
+constexpr Vec2 InfoAt{0, -372};
+constexpr Vec2 InfoSize{460, 92};
+constexpr float Gap = 10;
+constexpr float RightEdge = 95;
 
 }  // namespace
 
@@ -22,8 +25,9 @@ void PlantTimersUI::Build(ui::Node& hud) {
     using namespace ui::Anchor;
     constexpr int kinds = GlobalConstants::PlantTypes;
     constexpr int rows = (kinds + Columns - 1) / Columns;
-    const Vec2 size{Columns * ChipSize.x + (Columns - 1) * Gap, rows * ChipSize.y + Gap};
-    auto& row = hud.Put<ui::Grid>("", ui::At(Top, {-size.x / 2 - 110, -150}, size), Columns,
+    const Vec2 size{Columns * ChipSize.x + (Columns - 1) * Gap, rows * (ChipSize.y + Gap)};
+    // Beside the shovel's boost, clear of the level's bar.
+    auto& row = hud.Put<ui::Grid>("", ui::At(Top, {RightEdge - size.x / 2, -150}, size), Columns,
                                   ChipSize, Vec2(Gap));
     auto& panel = row.Attach<PlantTimersUI>();
     const PlantListSettingsSO& plants = Assets::Settings<PlantSettings>().List;
@@ -39,8 +43,7 @@ void PlantTimersUI::Build(ui::Node& hud) {
         Pieces::Icon(*timer.Button, ui::At(Left, {-16, 4}, Vec2(76)), plants.Find(type)->PlantIcon);
         timer.Text = timer.Button->Put<ui::Text>(
             "PlantTimersUI._timerTexts", ui::At(Right, {-14, 3}, {108, 40}), Theme::Ink.Sized(32));
-        auto& info = container.Put<ui::Group>("PlantTimersUI._infoGroups",
-                                              ui::At(Top, {0, -ChipSize.y - 10}, InfoSize));
+        auto& info = hud.Put<ui::Group>("PlantTimersUI._infoGroups", ui::At(Top, InfoAt, InfoSize));
         info.SetAlpha(0);
         info.SetTakesInput(false);
         info.Put<ui::Panel>("", ui::Fill(), Theme::Card);
