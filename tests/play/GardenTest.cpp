@@ -120,12 +120,12 @@ TEST_F(GardenTest, ASeedGrowsThroughThreeWateringsIsHarvestedEatenAndOutlastsARe
     FaceBed();
     EXPECT_EQ(TextOf("ControlUI._cursorText"), Localize("Cursor_Plant_Empty"));
     TapBed();
-    ASSERT_TRUE(IsShown("PlantCellMiniGameUI._window"));
+    ASSERT_TRUE(IsShown("PlantCellMiniGameUI._exitButton"));
     EXPECT_EQ(TextOf("PlantSeedPanel._infoText#0"), pepper().GetLocalizedName() + " x 1");
     EXPECT_THROW(_game->Tap("PlantSeedPanel._plantButton#1"), DriveError) << "no cabbage seeds";
     _game->Tap("PlantSeedPanel._plantButton#0");
     _game->Wait(1.5);
-    EXPECT_FALSE(IsShown("PlantCellMiniGameUI._window"));
+    EXPECT_FALSE(IsShown("PlantCellMiniGameUI._exitButton"));
     EXPECT_EQ(std::tuple(Cell().State, Cell().Type, Cell().Level, Record().Plants.Seeds[0]),
               std::tuple(WaitForPouring, PlantTypes::Pepper, 0, 0));
 

@@ -19,7 +19,8 @@ void PlantSeedsPanel::Build(ui::Node& hud) {
     using namespace ui::Anchor;
     constexpr int kinds = GlobalConstants::PlantTypes;
     const Vec2 size{kinds * CellSize.x + 2 * Padding, CellSize.y + 2 * Padding};
-    auto& group = hud.Put<ui::Group>("PlantSeedsPanel._canvasGroup", ui::At(Top, {0, -372}, size));
+    auto& group =
+        hud.Put<ui::Group>("PlantSeedsPanel._canvasGroup", ui::At(Bottom, {0, 150}, size));
     group.SetAlpha(0);
     group.SetTakesInput(false);
     group.Put<ui::Panel>("", ui::Fill(), Theme::Chip);

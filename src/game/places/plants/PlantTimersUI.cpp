@@ -11,13 +11,15 @@
 
 namespace {
 
-constexpr int Columns = 2;
-constexpr Vec2 ChipSize{170, 58};
+constexpr int Columns = 3;
+constexpr Vec2 ChipSize{180, 96};
 // Under the timers, where the line on each effect shows.
-constexpr Vec2 InfoAt{0, -372};
+constexpr Vec2 InfoAt{0, -430};
 constexpr Vec2 InfoSize{460, 92};
 constexpr float Gap = 10;
-constexpr float RightEdge = 95;
+// Its left edge, clear of the task panel on the narrowest screen.
+constexpr float LeftEdge = -135;
+constexpr float TopOffset = -216;
 
 }  // namespace
 
@@ -26,9 +28,10 @@ void PlantTimersUI::Build(ui::Node& hud) {
     constexpr int kinds = GlobalConstants::PlantTypes;
     constexpr int rows = (kinds + Columns - 1) / Columns;
     const Vec2 size{Columns * ChipSize.x + (Columns - 1) * Gap, rows * (ChipSize.y + Gap)};
-    // Beside the shovel's boost, clear of the level's bar.
-    auto& row = hud.Put<ui::Grid>("", ui::At(Top, {RightEdge - size.x / 2, -150}, size), Columns,
-                                  ChipSize, Vec2(Gap));
+    // Below the shovel's boost, and right of the task panel.
+    auto& row =
+        hud.Put<ui::Grid>("", ui::At(ui::Anchor::Top, {LeftEdge + size.x / 2, TopOffset}, size),
+                          Columns, ChipSize, Vec2(Gap));
     auto& panel = row.Attach<PlantTimersUI>();
     const PlantListSettingsSO& plants = Assets::Settings<PlantSettings>().List;
     for (int kind = 0; kind < kinds; ++kind) {
@@ -40,10 +43,11 @@ void PlantTimersUI::Build(ui::Node& hud) {
         timer.Container = container;
         timer.Button =
             container.Put<ui::Button>("PlantTimersUI._timerButtons", ui::Fill(), Theme::Chip);
-        Pieces::Icon(*timer.Button, ui::At(Left, {-16, 4}, Vec2(76)), plants.Find(type)->PlantIcon);
+        Pieces::Icon(*timer.Button, ui::At(Left, {-10, 4}, Vec2(84)), plants.Find(type)->PlantIcon);
         timer.Text = timer.Button->Put<ui::Text>(
-            "PlantTimersUI._timerTexts", ui::At(Right, {-14, 3}, {108, 40}), Theme::Ink.Sized(32));
-        auto& info = hud.Put<ui::Group>("PlantTimersUI._infoGroups", ui::At(Top, InfoAt, InfoSize));
+            "PlantTimersUI._timerTexts", ui::At(Right, {-16, 3}, {100, 44}), Theme::Ink.Sized(32));
+        auto& info = hud.Put<ui::Group>("PlantTimersUI._infoGroups",
+                                        ui::At(ui::Anchor::Top, InfoAt, InfoSize));
         info.SetAlpha(0);
         info.SetTakesInput(false);
         info.Put<ui::Panel>("", ui::Fill(), Theme::Card);
