@@ -219,8 +219,8 @@ TEST_F(LookTest, TheGardensWindowAndTimersAreTidy) {
                  "Plants": {"Seeds": [12, 0, 3, 1, 0, 7], "ConsumedTimers": [600, 300, 90, 1200, 60, 30]})");
         _game->Wait(1.5);
         ExpectTidyLayout();
-        _game->Place({-21.1f, 0, -5.15f});
-        _game->Look({-21.1f, 0.3f, -7.75f});
+        _game->Place({-21.3f, 0, -4.95f});
+        _game->Look({-21.3f, 0.3f, -7.55f});
         _game->Wait(0.5);
         _game->Tap("InteractionView");
         _game->Wait(1);

@@ -102,7 +102,10 @@ protected:
 }  // namespace
 
 TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingAsItWas) {
-    Start(R"("Resources": {"Resources": {"0": 0}})");
+    // Neither the lesson on the first seed dug up nor a gift box's ad stands in the way of the
+    // hunt.
+    Start(R"("Resources": {"Resources": {"0": 0}}, "PlantSeedTutorialCompleted": true,
+             "Ads": {"IsAdsEnabled": false})");
     _game->Place({0, 0, 0});
     HuntUntilTheBackpackIsFull();
     ASSERT_FALSE(_hasRoom);

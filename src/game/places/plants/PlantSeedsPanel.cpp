@@ -23,6 +23,7 @@ void PlantSeedsPanel::Build(ui::Node& hud) {
         hud.Put<ui::Group>("PlantSeedsPanel._canvasGroup", ui::At(Bottom, {0, 150}, size));
     group.SetAlpha(0);
     group.SetTakesInput(false);
+    group.SetShown(false);
     group.Put<ui::Panel>("", ui::Fill(), Theme::Chip);
     auto& row = group.Put<ui::Stack>("", ui::Fill(Padding), ui::Stack::Flow::Row, 0);
     auto& panel = group.Attach<PlantSeedsPanel>();
@@ -53,9 +54,13 @@ void PlantSeedsPanel::OnUpdateSeedsCount() {
     const PlantSettings& settings = Assets::Settings<PlantSettings>();
     const float appear = settings.SeedsAppearTime;
     _fadeOut.Stop();
+    _canvasGroup->SetShown(true);
     Tween::Fade(*this, *_canvasGroup, 1, appear);
-    _fadeOut = After(appear + settings.SeedsShowTime,
-                     [this, appear] { Tween::Fade(*this, *_canvasGroup, 0, appear); });
+    _fadeOut = After(appear + settings.SeedsShowTime, [this, appear] {
+        Tween::Fade(*this, *_canvasGroup, 0, appear).Then([this] {
+            _canvasGroup->SetShown(false);
+        });
+    });
     After(2 * appear, [this] { ShowCounts(true); });
 }
 

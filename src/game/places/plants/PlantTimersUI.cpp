@@ -18,7 +18,7 @@ constexpr Vec2 InfoAt{0, -430};
 constexpr Vec2 InfoSize{460, 92};
 constexpr float Gap = 10;
 // Its left edge, clear of the task panel on the narrowest screen.
-constexpr float LeftEdge = -135;
+constexpr float LeftEdge = -118;
 constexpr float TopOffset = -216;
 
 }  // namespace
@@ -50,6 +50,7 @@ void PlantTimersUI::Build(ui::Node& hud) {
                                         ui::At(ui::Anchor::Top, InfoAt, InfoSize));
         info.SetAlpha(0);
         info.SetTakesInput(false);
+        info.SetShown(false);
         info.Put<ui::Panel>("", ui::Fill(), Theme::Card);
         timer.InfoGroup = info;
         timer.InfoText =
@@ -98,6 +99,7 @@ void PlantTimersUI::Refresh() {
             timer.Container->SetShown(false);
             Tween::Kill(*timer.InfoGroup);
             timer.InfoGroup->SetAlpha(0);
+            timer.InfoGroup->SetShown(false);
         }
     }
 }
@@ -107,8 +109,12 @@ void PlantTimersUI::FlashInfo(Timer& timer) {
     ui::Group& info = *timer.InfoGroup;
     Tween::Kill(info);
     info.SetAlpha(0);
+    info.SetShown(true);
     Tween::Fade(*this, info, 1, settings.EffectInfoFade).Then([this, &info, &settings] {
-        After(settings.EffectInfoShow,
-              [this, &info, &settings] { Tween::Fade(*this, info, 0, settings.EffectInfoFade); });
+        After(settings.EffectInfoShow, [this, &info, &settings] {
+            Tween::Fade(*this, info, 0, settings.EffectInfoFade).Then([&info] {
+                info.SetShown(false);
+            });
+        });
     });
 }
