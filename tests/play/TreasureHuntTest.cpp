@@ -163,14 +163,17 @@ TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingA
     EXPECT_LT(money, picked + takings);
     EXPECT_GT(DigSize({4, 0, -6}), before);
 
+    // The digs since may have buried more: what comes back is what was there at the close.
+    const std::vector<Kept> kept = Buried();
+    ASSERT_GE(kept.size(), buried.size());
     Restart();
     _game->Wait(1);
     EXPECT_EQ(Record().Resources.Money(), money);
     EXPECT_EQ(Record().Shop.Shovels.Levels[0], 1);
     const std::vector<Kept> restored = Buried();
-    ASSERT_EQ(restored.size(), buried.size());
-    for (size_t i = 0; i < buried.size(); ++i) {
-        EXPECT_EQ(restored[i].Key, buried[i].Key);
-        EXPECT_THAT(restored[i].Position, IsNear(buried[i].Position, 0.01f));
+    ASSERT_EQ(restored.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(restored[i].Key, kept[i].Key);
+        EXPECT_THAT(restored[i].Position, IsNear(kept[i].Position, 0.01f));
     }
 }
