@@ -75,6 +75,10 @@
 #include "game/treasure/BackpackHandler.h"
 #include "game/treasure/BackpackPanel.h"
 #include "game/treasure/CollectablesGenerator.h"
+#include "game/treasure/album/CollectionAlbumStation.h"
+#include "game/treasure/collections/CollectionAlbumThought.h"
+#include "game/treasure/dinosaur/DinosaurCollectablesGenerator.h"
+#include "game/treasure/dinosaur/DinosaurStation.h"
 #include "game/widgets/Theme.h"
 
 namespace {
@@ -211,8 +215,9 @@ private:
     }
 
     void AddTreasure() {
-        _scene.AddChild("CollectablesGenerator")
-            .Attach<CollectablesGenerator>(_name, _player->Owner());
+        Object& generator = _scene.AddChild("CollectablesGenerator");
+        generator.Attach<DinosaurCollectablesGenerator>(
+            _name, generator.Attach<CollectablesGenerator>(_name, _player->Owner()));
         _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
     }
 
@@ -229,6 +234,11 @@ private:
         DrillStaminaStation::Build(AddSpot("DrillStaminaStation"));
         HooverStaminaStation::Build(AddSpot("HooverStaminaStation"));
         ChangeLocationStation::Build(AddSpot("LocationStation"));
+        CollectionAlbumStation::Build(*_controller->Pointers.AlbumPointer);
+        // A location's skeleton stands only where it has one.
+        if (const auto* bones = Assets::Settings<DinosaurBonesListsSettingsSO>().GetList(_name)) {
+            DinosaurStation::Build(*_controller->Pointers.DinosaurPointer, _name, *bones);
+        }
     }
 
     // The yard goes while the player is inside behind a shut door.
@@ -263,6 +273,7 @@ private:
         RewardedButtonsGroup::Build(_hud);
         ShopButton::Build(_hud, *_shop);
         Thought::Build(_hud);
+        CollectionAlbumThought::Build(_hud);
     }
 
     // Daily tasks, levels, skills and daily rewards: their HUD panels and their windows.

@@ -20,6 +20,8 @@ public:
     // Buried, and listed for spacing, saving and physics. Every find of the location is made here.
     Collectable& SpawnCollectable(const CollectableSO& config);
     const std::vector<Ref<Collectable>>& Collectables() const { return _collectables; }
+    // No find, hidden or not, lies too close to there.
+    bool CheckDistanceToSpawn(Vec3 position) const;
     // The set that a rewarded extra gift repeats: the last one a gift box or piggy bank drew.
     void SetChestReward(const ChestRewardSO& reward) { _lastChestReward = &reward; }
 
@@ -41,7 +43,6 @@ private:
 
     void OnDig(HandObjectsTypes type, Vec3 lookPoint, Vec3 digPoint, float size);
     bool CanGenerateInThisPosition(Vec3 position) const;
-    bool CheckDistanceToSpawn(Vec3 position) const;
     bool OnTryToSpawnByExplode(HandObjectsTypes type);
     bool TryToSpawnSpecial(Vec3 digPoint, Vec3 normalized, float size, float offset);
     bool CanSpawn(Vec3 digPosition, const SpecificItemGeneratorSettingsSO& settings,
