@@ -17,13 +17,15 @@ struct DinosaurBoneCollectablesListSO {
     SceneNames Scene = SceneNames::Game;
     // What the bones stand on.
     const Model* Stand = nullptr;
+    // How much larger the bones stand on the skeleton than they lie in the ground.
+    float Scale = 1;
     std::vector<DinosaurBonePlace> BoneCollectables;
 
     int BonesCount() const { return static_cast<int>(BoneCollectables.size()); }
     // The bone at that number, held within the list.
     const CollectableSO& GetBone(int number) const;
 };
-FIELDS(DinosaurBoneCollectablesListSO, Scene, Stand, BoneCollectables);
+FIELDS(DinosaurBoneCollectablesListSO, Scene, Stand, Scale, BoneCollectables);
 
 // The skeletons of the locations. A location without one has no bones to find and no stand.
 struct DinosaurBonesListsSettingsSO {

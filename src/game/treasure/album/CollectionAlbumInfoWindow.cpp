@@ -68,9 +68,9 @@ CollectionAlbumInfoWindow& CollectionAlbumInfoWindow::Build(
     window._weight = fact("CollectionAlbumInfoWindow._weight");
     window._rarity =
         card.Put<ui::Text>("CollectionAlbumInfoWindow._rarity",
-                           ui::At(TopLeft, {FactsLeft, y}, {240, FactHeight}), left.Sized(34));
+                           ui::At(TopLeft, {FactsLeft, y}, {130, FactHeight}), left.Sized(34));
     window._rarityChip =
-        card.Put<ui::Panel>("", ui::At(TopLeft, {FactsLeft + 250, y + 2}, {220, FactHeight + 4}),
+        card.Put<ui::Panel>("", ui::At(TopLeft, {FactsLeft + 140, y + 2}, {220, FactHeight + 4}),
                             ui::PanelStyle{.Face = Colors::White,
                                            .Radius = Theme::Round,
                                            .Border = 3,

@@ -114,12 +114,12 @@ void CollectionAlbumStation::EnterMiniGameSetup() {
         info::OnDestroyCollectionItem.Subscribe([this] { OnDestroyCollectionItem(); }));
     _whileOpen.push_back(events::CollectionCompleteWindow::OnGetRewardClick.Subscribe(
         [this](CollectionTypes type, int coefficient) { GetReward(type, coefficient); }));
-    // The window reads the record and offers the reward as it wakes, after this.
-    _window->SetReward(_settings.AlbumRewards.GetReward(CurrentScene()));
 }
 
 MiniGameUI* CollectionAlbumStation::BuildUI(ui::Canvas& canvas) {
     _window = CollectionAlbumStationUI::Build(canvas, _renderCamera->Target);
+    // Before it wakes, when it reads the record and may offer the reward.
+    _window->SetReward(_settings.AlbumRewards.GetReward(CurrentScene()));
     return _window.Get();
 }
 

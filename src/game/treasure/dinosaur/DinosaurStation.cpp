@@ -21,12 +21,12 @@ constexpr float InterstitialDelay = 1;
 constexpr float InterstitialLead = 0.2f;
 constexpr float WatchDelay = 0.2f;
 constexpr float RewardedWatchDelay = 1;
-const Vec3 StandSize{2.7f, 1.7f, 1.3f};
+const Vec3 StandSize{3.5f, 2.2f, 1.5f};
 // The watch view turns about this point of the stand, from this far, looking down so much.
-const Vec3 WatchPivotAt{0, 0.95f, 0};
-constexpr float WatchDistance = 3.4f;
+const Vec3 WatchPivotAt{0, 1.25f, 0};
+constexpr float WatchDistance = 4.3f;
 constexpr float WatchPitch = 14;
-const Vec3 FxAt{0, 1.9f, 0};
+const Vec3 FxAt{0, 2.4f, 0};
 // The glow of the place the loose bone belongs in.
 const Material InstallMaterial{.Tint = Color::Hex(0xFFF2B0, 0.9f), .Glow = Color::Hex(0xFFC531)};
 
@@ -56,6 +56,7 @@ DinosaurStation& DinosaurStation::Build(Object& spot, SceneNames scene,
         const DinosaurBonePlace& place = bones.BoneCollectables[number];
         Object& bone = skeleton.AddChild("Bone#" + std::to_string(number), place.At);
         bone.SetLocalEuler(place.Turn);
+        bone.SetLocalScale(Vec3(bones.Scale));
         bone.Attach<MeshRenderer>(*place.Item->Model);
         station._boneModels.push_back(place.Item->Model);
         bone.SetActive(false);
@@ -177,6 +178,7 @@ void DinosaurStation::SpawnUnplacedBone() {
 
     Object& copy = bone.Parent()->AddChild("LooseBone", bone.LocalPosition());
     copy.SetLocalRotation(bone.LocalRotation());
+    copy.SetLocalScale(bone.LocalScale());
     copy.Attach<MeshRenderer>(*_boneModels[number]);
     copy.SetActive(false);
     copy.Wake();
@@ -195,7 +197,9 @@ void DinosaurStation::RaiseBone() {
         return;
     }
     Object& copy = *_activeBoneModel;
+    const Vec3 scale = copy.LocalScale();
     copy.SetParent(_setBonesCamera->Owner());
+    copy.SetLocalScale(scale);
     _activeBoneDefaultPosition = copy.LocalPosition();
     const auto offset = [](float largest) {
         const float value = Random::Range(0.5f * largest, largest);
