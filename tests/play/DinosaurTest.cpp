@@ -226,6 +226,24 @@ TEST_F(DinosaurTest, LeavingInTheMiddleOfAPlacementLeavesNothingBehind) {
     EXPECT_FALSE(Station().PlacingCamera().IsEnabled());
 }
 
+// Nor do the watch view, the fireworks and the reward that wait on a complete skeleton.
+TEST_F(DinosaurTest, LeavingBeforeTheWatchViewOrTheRewardLeavesNothingBehind) {
+    Launch();
+    StartWithBones(BonesCount(), 0);
+    Heard completions{events::DinosaurStation::OnCollectionComplete};
+    for (const float stay : {0.1f, 1.0f}) {
+        SCOPED_TRACE(stay);
+        Enter();
+        _game->Wait(stay);
+        _game->Tap("DinosaurStationUI._exitButton");
+        _game->Wait(3);
+        EXPECT_FALSE(Station().WatchCamera().IsEnabled());
+        EXPECT_FALSE(Station().IsEntered());
+    }
+    EXPECT_EQ(completions.Times, 1);
+    EXPECT_FALSE(Record().Dinosaurs.IsRewardCollected(SceneNames::Game));
+}
+
 // The last bone completes the skeleton: fireworks, then the reward, which a restart does not pay
 // again.
 TEST_F(DinosaurTest, CompletingTheSkeletonPaysItsRewardOnceAcrossARestart) {
