@@ -31,7 +31,8 @@ protected:
     static std::vector<Kept> Buried() {
         std::vector<Kept> buried;
         for (const Ref<Collectable>& find : Finds()) {
-            if (!find->IsReadyToCollect() && !find->IsGift()) {
+            // Bones are not kept with the finds: a load forgets those still buried.
+            if (!find->IsReadyToCollect() && !find->IsGift() && !find->IsBone()) {
                 buried.push_back({find->Item().CollectableKey(), find->Owner().Position()});
             }
         }

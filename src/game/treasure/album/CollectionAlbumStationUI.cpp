@@ -42,7 +42,7 @@ CollectionAlbumStationUI& CollectionAlbumStationUI::Build(
                                        ui::Centered(CardSize, {0, -40}), Theme::Card);
     auto& window = canvas.Attach<CollectionAlbumStationUI>();
     // Under everything on the card, so that a swipe may start anywhere but on a button.
-    window._pageArea = card.Put<ui::TouchArea>("CollectionAlbumStationUI._pageArea", ui::Fill());
+    window._pageArea = card.Put<ui::TouchArea>("", ui::Fill());
     window._header = card.Put<ui::Text>("CollectionAlbumStationUI._header",
                                         ui::At(Top, {0, -28}, {700, 76}), Theme::Ink.Sized(64));
     window._stats = card.Put<ui::Text>("CollectionAlbumStationUI._stats",

@@ -16,10 +16,10 @@ namespace raised = events::CollectionCompleteWindow;
 
 namespace {
 
-const Vec2 CardSize{1000, 660};
-const Vec2 ClaimSize{420, 120};
+const Vec2 CardSize{1160, 660};
+const Vec2 ClaimSize{510, 120};
 constexpr float ClaimsY = 80;
-constexpr float ClaimsApart = 230;
+constexpr float ClaimsApart = 280;
 constexpr float ShadeTime = 0.3f;
 constexpr float ReofferDelay = 2;
 
@@ -60,11 +60,12 @@ CollectionCompleteWindow& CollectionCompleteWindow::Build(ui::Node& parent, Coll
     window._buttonHome = window._button->Offset();
 
     auto& doubled = card.Put("", ui::At(Bottom, {ClaimsApart, ClaimsY + 150}, ClaimSize));
-    window._x2Button = Pieces::TextButton(doubled, "CollectionCompleteWindow._x2Button", ui::Fill(),
-                                          Theme::Orange, "");
+    window._x2Button = Pieces::TextButton(doubled, "CollectionCompleteWindow._x2Button",
+                                          ui::Centered(ClaimSize), Theme::Orange, "");
     window._x2ButtonText = Pieces::Caption(*window._x2Button);
     window._shadowImage = doubled.Put<ui::Panel>("CollectionCompleteWindow._shadowImage",
                                                  ui::Fill(), Theme::Flat(Theme::Brown, 32));
+    window._shadowImage->CatchesTouches = false;
     for (int lock = 0; lock < Locks; ++lock) {
         const float x = (lock - 1) * 110.0f;
         window._locks.emplace_back(Pieces::Pictogram(doubled, ui::Centered(Vec2(76), {x, 0}),
