@@ -24,8 +24,8 @@ constexpr float RewardedWatchDelay = 1;
 const Vec3 StandSize{3.5f, 2.2f, 1.5f};
 // The watch view turns about this point of the stand, from this far, looking down so much.
 const Vec3 WatchPivotAt{0, 1.25f, 0};
-constexpr float WatchDistance = 4.3f;
-constexpr float WatchPitch = 14;
+constexpr float WatchDistance = 3.5f;
+constexpr float WatchPitch = 9;
 const Vec3 FxAt{0, 2.4f, 0};
 // The glow of the place the loose bone belongs in.
 const Material InstallMaterial{.Tint = Color::Hex(0xFFF2B0, 0.9f), .Glow = Color::Hex(0xFFC531)};
