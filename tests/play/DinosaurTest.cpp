@@ -23,17 +23,7 @@ protected:
         return Assets::Settings<DinosaurBonesListsSettingsSO>().BonesCount(SceneNames::Game);
     }
 
-    // The first `installed` bones stand, and the next `found` wait to be laid.
-    void StartWithBones(int installed, int found, const std::string& more = "") {
-        std::vector<std::string> bones;
-        for (int number = 0; number < GlobalConstants::MaxDinosaurBones; ++number) {
-            bones.push_back(fmt::format(R"({{"Found": {}, "Install": {}}})",
-                                        number < installed + found ? 1 : 0,
-                                        number < installed ? 1 : 0));
-        }
-        Start(fmt::format(R"("Dinosaurs": {{"Dinosaurs": {{"0": {{"Bones": [{}]}}}}}}{})",
-                          fmt::join(bones, ", "), more));
-    }
+    void StartWithBones(int installed, int found) { Start(SkeletonOf(installed, found)); }
 
     static DinosaurStation& Station() {
         std::vector<DinosaurStation*> stations;

@@ -214,18 +214,11 @@ TEST_F(LookTest, TheRewardWindowsAreTidy) {
 // The album with found and unfound finds, a find up close and the album's reward; the skeleton's
 // stand while a bone is laid, in its watch view and with its reward.
 TEST_F(LookTest, TheAlbumAndTheSkeletonStandAreTidy) {
-    std::string bones;
-    for (int number = 0; number < GlobalConstants::MaxDinosaurBones; ++number) {
-        bones += fmt::format(R"({}{{"Found": 1, "Install": {}}})", number == 0 ? "" : ", ",
-                             number < 15 ? 1 : 0);
-    }
     for (const Int2& pixels : {Int2(1024, 768), Int2(1280, 720), Int2(2520, 1080)}) {
         SCOPED_TRACE(pixels.x);
         _options.App.Engine.Pixels = pixels;
-        Start(fmt::format(
-            R"("CollectablesAlbum": {{"Collected": [1, 2, 3, 70, 71, 72, 73, 74, 75, 76]}},
-                             "Dinosaurs": {{"Dinosaurs": {{"0": {{"Bones": [{}]}}}}}})",
-            bones));
+        Start(R"("CollectablesAlbum": {"Collected": [1, 2, 3, 70, 71, 72, 73, 74, 75, 76]}, )" +
+              SkeletonOf(GlobalConstants::MaxDinosaurBones - 1, 1));
         _game->Place({-1, 0, 18.6f});
         _game->Walk({-1, 25.4f});
         _game->Wait(1);

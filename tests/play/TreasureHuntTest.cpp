@@ -31,8 +31,7 @@ protected:
     static std::vector<Kept> Buried() {
         std::vector<Kept> buried;
         for (const Ref<Collectable>& find : Finds()) {
-            // Bones are not kept with the finds: a load forgets those still buried.
-            if (!find->IsReadyToCollect() && !find->IsGift() && !find->IsBone()) {
+            if (!find->IsReadyToCollect() && !find->IsGift()) {
                 buried.push_back({find->Item().CollectableKey(), find->Owner().Position()});
             }
         }
@@ -103,7 +102,8 @@ protected:
 }  // namespace
 
 TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingAsItWas) {
-    Start(R"("Resources": {"Resources": {"0": 0}})");
+    // With the skeleton complete no bones are buried, which a load would forget.
+    Start(R"("Resources": {"Resources": {"0": 0}}, )" + CompleteSkeleton());
     _game->Place({0, 0, 0});
     HuntUntilTheBackpackIsFull();
     ASSERT_FALSE(_hasRoom);

@@ -157,11 +157,7 @@ TEST_F(TreasureTest, AFindIsOfferedOnlyOnceATapCanTakeIt) {
 TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
     _options.App.Engine.Seed = 11;
     // With the skeleton complete, so that no bone is buried beside the finds counted.
-    std::string bones = R"({"Found": 1, "Install": 1})";
-    for (int bone = 1; bone < GlobalConstants::MaxDinosaurBones; ++bone) {
-        bones += R"(, {"Found": 1, "Install": 1})";
-    }
-    Start(R"("Dinosaurs": {"Dinosaurs": {"0": {"Bones": [)" + bones + "]}}}");
+    Start(CompleteSkeleton());
     const GeneratorSettingsSO& rules = Assets::Settings<GeneratorSettingsSO>();
     const int lowest = rules.MinimumDigToSpawn;
     const int highest = rules.MaximumDigToSpawn;
