@@ -8,6 +8,7 @@
 #include "game/treasure/CollectablesGenerator.h"
 #include "game/treasure/album/CollectionAlbumStation.h"
 #include "game/treasure/collections/CollectionAlbumThought.h"
+#include "platform/desktop/DesktopMediation.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -205,4 +206,25 @@ TEST_F(CollectionsTest, ANewFindIsAnnouncedAsAddedToTheAlbumOnce) {
         }
         _game->Wait(4);
     }
+}
+
+// Each watched ad takes off a lock; the doubled claim opens only with the third.
+TEST_F(CollectionsTest, ThreeWatchedAdsOpenTheDoubledClaim) {
+    StartWithAlbum([](const CollectableSO& item) { return item.IsUnique; });
+    _game->Wait(platform::DesktopMediation::LoadDelay * 4);
+    OpenAlbum();
+    const CollectionCompleteWindow& window = Album().Window()->CompleteWindow();
+    EXPECT_THAT(TextOf("CollectionCompleteWindow._rvPanel"), testing::EndsWith(" 10000$"));
+    for (int ad = 1; ad <= CollectionCompleteWindow::Locks; ++ad) {
+        SCOPED_TRACE(ad);
+        EXPECT_FALSE(ui::FindWidget("CollectionCompleteWindow._x2Button")->IsInteractable);
+        _game->Tap("CollectionCompleteWindow._rvPanel");
+        _game->Wait(platform::DesktopMediation::RewardedLength + 4);
+        EXPECT_EQ(window.LockCounter(), CollectionCompleteWindow::Locks - ad);
+    }
+    EXPECT_FALSE(IsShown("CollectionCompleteWindow._rvPanel"));
+    _game->Tap("CollectionCompleteWindow._x2Button");
+    _game->Wait(0.5);
+    EXPECT_EQ(Record().Resources.Money(), 10000);
+    EXPECT_TRUE(Record().CollectablesAlbum.IsRewardReceived(SceneNames::Game));
 }
