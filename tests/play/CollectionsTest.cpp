@@ -132,6 +132,7 @@ TEST_F(CollectionsTest, TheAlbumShowsEveryFindPageByPageFoundOrNot) {
     SwipePage(-0.3f, 0.3f);
     EXPECT_EQ(window.PageNumber() + 1, pages - 1);
     EXPECT_TRUE(IsShown("CollectionAlbumStationUI._rightButton"));
+    EXPECT_THAT(SoundsPlayed(), testing::Contains("page_turn"));
     LeaveAlbum();
 }
 

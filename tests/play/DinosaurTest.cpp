@@ -162,6 +162,8 @@ TEST_F(DinosaurTest, FoundBonesAreLaidOneByOneByDragging) {
     EXPECT_EQ(TextOf("DinosaurStationUI._collectionResultText"),
               fmt::format("Bones in place: 7 of {}", BonesCount()));
     EXPECT_FALSE(HasLooseBone());
+    const std::vector<std::string> sounds = SoundsPlayed();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "bone_click"), 3);
 }
 
 // Held at the limits about the camera's axis; it snaps within the limit, not beyond.
