@@ -30,11 +30,6 @@ constexpr float PreviewDistance = 2.4f;
 constexpr float PreviewSize = 1.1f;
 const Int2 PreviewPixels{640};
 
-SceneNames CurrentScene() {
-    const GameController* location = GameController::Instance();
-    return location ? location->Scene() : SceneNames::Game;
-}
-
 }  // namespace
 
 CollectionAlbumStation::CollectionAlbumStation()
@@ -119,7 +114,7 @@ void CollectionAlbumStation::EnterMiniGameSetup() {
 MiniGameUI* CollectionAlbumStation::BuildUI(ui::Canvas& canvas) {
     _window = CollectionAlbumStationUI::Build(canvas, _renderCamera->Target);
     // Before it wakes, when it reads the record and may offer the reward.
-    _window->SetReward(_settings.AlbumRewards.GetReward(CurrentScene()));
+    _window->SetReward(_settings.AlbumRewards.GetReward(GameController::CurrentScene()));
     return _window.Get();
 }
 
@@ -162,7 +157,7 @@ void CollectionAlbumStation::GetReward(CollectionTypes type, int coefficient) {
     if (type != CollectionTypes::Album) {
         return;
     }
-    const SceneNames scene = CurrentScene();
+    const SceneNames scene = GameController::CurrentScene();
     if (SaveSystem::Data().CollectablesAlbum.IsRewardReceived(scene)) {
         return;
     }

@@ -23,11 +23,6 @@ const Vec2 ArrowSize{96};
 constexpr float ArrowPunch = 0.1f;
 constexpr float ArrowPunchTime = 0.2f;
 
-SceneNames CurrentScene() {
-    const GameController* location = GameController::Instance();
-    return location ? location->Scene() : SceneNames::Game;
-}
-
 const CollectionAlbumSettings& Tuning() {
     return Assets::Settings<CollectionsSettings>().Album;
 }
@@ -98,7 +93,7 @@ void CollectionAlbumStationUI::OnEnable() {
 void CollectionAlbumStationUI::FillLists() {
     _collectables.clear();
     _openCollectables.clear();
-    const SceneNames scene = CurrentScene();
+    const SceneNames scene = GameController::CurrentScene();
     for (const CollectableSO* item : _list.Collectables) {
         if (!CollectablesList::NotForCollectionAlbum(item->Type) &&
             (!item->IsUnique || item->Scene == scene)) {
@@ -173,7 +168,7 @@ void CollectionAlbumStationUI::LocalizeHeader() {
 
 // Only the location's own finds complete it; a location without any never completes.
 void CollectionAlbumStationUI::CheckCollectionComplete() {
-    const SceneNames scene = CurrentScene();
+    const SceneNames scene = GameController::CurrentScene();
     if (_totalUniqueItems > 0 && _foundUniqueItems == _totalUniqueItems &&
         !SaveSystem::Data().CollectablesAlbum.IsRewardReceived(scene)) {
         raised::OnCollectionComplete.Raise(scene);

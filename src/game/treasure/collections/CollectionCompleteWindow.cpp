@@ -82,8 +82,7 @@ CollectionCompleteWindow& CollectionCompleteWindow::Build(ui::Node& parent, Coll
 
 void CollectionCompleteWindow::ShowSellCollectionPanel(int reward) {
     _reward = reward;
-    const GameController* location = GameController::Instance();
-    const SceneNames scene = location ? location->Scene() : SceneNames::Game;
+    const SceneNames scene = GameController::CurrentScene();
     _header->SetText(fmt::format("{} {}", Localize(_headerCode),
                                  Localize(fmt::format("Location_{}_Name", NameOf(scene)))));
     _desc->SetText(Localize(_descCode));
