@@ -15,9 +15,6 @@ public:
     void Show();
     void Hide();
 
-    const CollectableSO* Config() const { return _config; }
-    bool IsOpen() const { return _isOpen; }
-
 private:
     void OnEnable() override;
     void OnClick();

@@ -18,7 +18,6 @@ public:
 
     void Show(const CollectableSO& config);
     void Hide();
-    bool IsOpen() const { return _canvasGroup->IsInteractable(); }
 
 private:
     void OnEnable() override;

@@ -27,7 +27,6 @@ public:
     const std::vector<const CollectableSO*>& Collectables() const { return _collectables; }
     const std::vector<const CollectableSO*>& OpenCollectables() const { return _openCollectables; }
     CollectionCompleteWindow& CompleteWindow() const { return *_completeWindow; }
-    CollectionAlbumInfoWindow& InfoWindow() const { return *_infoWindow; }
 
     void OnLeftButtonClick();
     void OnRightButtonClick();

@@ -24,8 +24,6 @@ public:
     void OnCompleteCollection(int reward);
     void HidePlacingZone();
 
-    bool IsPlaceModeActive() const { return _isPlaceModeActive; }
-    bool IsRotateModeActive() const { return _isRotateModeActive; }
     CollectionCompleteWindow& CompleteWindow() const { return *_completeWindow; }
 
 private:
