@@ -122,8 +122,8 @@ MiniGameSoundSystem* CollectionAlbumStation::BuildSounds(Object& holder) {
     return &holder.Attach<CollectionAlbumStationSoundSystem>(holder.Attach<AudioSource>());
 }
 
-// A copy of the find, on the preview's layer, as large as any other, and turned as the player
-// left the last one.
+// A copy of the find, on the preview's layer, as large as any other, and seen from the front
+// whichever way the player left the last one.
 void CollectionAlbumStation::OnSpawnRenderObject(const CollectableSO& item) {
     OnDestroyCollectionItem();
     if (!item.Model) {
@@ -138,6 +138,7 @@ void CollectionAlbumStation::OnSpawnRenderObject(const CollectableSO& item) {
     GlobalFunctions::SetLayerAllChildren(copy, Layer::Preview);
     copy.Wake();
     _rotation = Quat(1, 0, 0, 0);
+    _renderObjectContainer->SetLocalRotation(_rotation);
 }
 
 void CollectionAlbumStation::OnRotateContainer(Vec3 delta) {
