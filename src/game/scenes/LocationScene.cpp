@@ -76,9 +76,13 @@
 #include "game/treasure/BackpackPanel.h"
 #include "game/treasure/CollectablesGenerator.h"
 #include "game/treasure/album/CollectionAlbumStation.h"
+#include "game/treasure/chests/ChestHolder.h"
+#include "game/treasure/chests/ChestKeysPanel.h"
 #include "game/treasure/collections/CollectionAlbumThought.h"
+#include "game/treasure/containers/CollectableGift.h"
 #include "game/treasure/dinosaur/DinosaurCollectablesGenerator.h"
 #include "game/treasure/dinosaur/DinosaurStation.h"
+#include "game/treasure/generators/SideGenerators.h"
 #include "game/widgets/Theme.h"
 
 namespace {
@@ -214,10 +218,16 @@ private:
             .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
     }
 
+    // The generator, the finds that come beside it, and the chests waiting in their zone.
     void AddTreasure() {
-        Object& generator = _scene.AddChild("CollectablesGenerator");
-        generator.Attach<DinosaurCollectablesGenerator>(
-            _name, generator.Attach<CollectablesGenerator>(_name, _player->Owner()));
+        Object& treasure = _scene.AddChild("CollectablesGenerator");
+        auto& generator = treasure.Attach<CollectablesGenerator>(_name, _player->Owner());
+        treasure.Attach<GiftBoxCollectablesGenerator>(generator);
+        treasure.Attach<GroundGiftCollectablesGenerator>(generator, AddSpot("GroundGift"));
+        treasure.Attach<HardCurrencyCollectablesGenerator>(generator);
+        treasure.Attach<DinosaurCollectablesGenerator>(_name, generator);
+        Radar_CollectableGift::Place(*_controller->Pointers.RadarGiftBoxPointer);
+        ChestHolder::Build(AddSpot("ChestZone"), _name);
         _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
     }
 
@@ -264,6 +274,7 @@ private:
     void AddHud() {
         StaminaPanel::Build(_hud);
         BackpackPanel::Build(_hud);
+        ChestKeysPanel::Build(_hud);
         StaminaUI::BuildToolBars(_hud);
         ModeButton::BuildAll(_hud);
         ExitRopeButton::Build(_hud);

@@ -20,10 +20,10 @@ public:
     // Buried, and listed for spacing, saving and physics. Every find of the location is made here.
     Collectable& SpawnCollectable(const CollectableSO& config);
     const std::vector<Ref<Collectable>>& Collectables() const { return _collectables; }
-    // No find, hidden or not, lies too close to there.
-    bool CheckDistanceToSpawn(Vec3 position) const;
     // The set that a rewarded extra gift repeats: the last one a gift box or piggy bank drew.
     void SetChestReward(const ChestRewardSO& reward) { _lastChestReward = &reward; }
+    // Whether a find may be buried there, clear of every other, hidden ones too.
+    bool CheckDistanceToSpawn(Vec3 position) const;
 
 private:
     // One special kind: its settings, its type and its counter in the record, which grows with

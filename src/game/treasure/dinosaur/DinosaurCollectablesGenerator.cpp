@@ -61,8 +61,7 @@ void DinosaurCollectablesGenerator::OnDig(HandObjectsTypes type, Vec3 lookPoint,
                                    bone.Item().OffsetOnSpawn;
     position.y = std::min(position.y, _generatorConfig.MinimumOffsetFromGround);
     bone.Owner().SetPosition(position);
-    bone.Owner().SetEuler(
-        Vec3(Random::Range(0, 360), Random::Range(0, 360), Random::Range(0, 360)));
+    bone.Owner().SetEuler(Collectable::RandomTurn());
 }
 
 // Buried, as every find is made, until a dig frees it.
