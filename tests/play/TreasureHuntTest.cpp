@@ -110,6 +110,9 @@ protected:
 TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingAsItWas) {
     // With the skeleton complete no bones are buried, which a load would forget.
     Start(R"("Resources": {"Resources": {"0": 0}}, )" + CompleteSkeleton());
+    // The hunt is about finds: no interstitial comes between its taps, whenever the draws of the
+    // finds happen to bring one.
+    _game->Set("ads", "none");
     _game->Place({0, 0, 0});
     HuntUntilTheBackpackIsFull();
     ASSERT_FALSE(_hasRoom);
