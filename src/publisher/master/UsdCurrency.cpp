@@ -29,7 +29,9 @@ std::string Lower(std::string_view text) {
 
 }  // namespace
 
+// Nothing is kept from an earlier run.
 void UsdCurrency::Initialize() {
+    Clear();
     RoutineHost::Run(LoadRates());
 }
 
