@@ -1,0 +1,314 @@
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/events/Player.h"
+#include "game/events/Progression.h"
+#include "game/events/Tools.h"
+#include "publisher/master/UsdCurrency.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr const char* FirstMirror = "/mirror-1/v1/currencies/usd.json";
+constexpr const char* SecondMirror = "/mirror-2/v1/currencies/usd.json";
+constexpr const char* Rates =
+    R"({"date": "2026-12-29", "usd": {"usd": 1, "rub": 99.0, "eur": 9.5e-1}})";
+
+// The two mirrors of the exchange rates, on this machine, as the test tells them to answer.
+class RatesService {
+public:
+    RatesService() {
+        for (const char* mirror : {FirstMirror, SecondMirror}) {
+            _server.Get(mirror, [this, mirror](const auto&, auto& response) {
+                std::unique_lock lock(_mutex);
+                ++_asked[mirror];
+                _released.wait_for(lock, std::chrono::seconds(10), [this] { return !_isHolding; });
+                response.status = _replies[mirror].first;
+                response.set_content(_replies[mirror].second, "application/json");
+            });
+        }
+        _replies[FirstMirror] = {200, Rates};
+        _replies[SecondMirror] = {200, Rates};
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+    }
+
+    ~RatesService() {
+        Release();
+        _server.stop();
+        _thread.join();
+    }
+
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+    void Reply(const char* mirror, int code, std::string body) {
+        std::lock_guard lock(_mutex);
+        _replies[mirror] = {code, std::move(body)};
+    }
+    int Asked(const char* mirror) {
+        std::lock_guard lock(_mutex);
+        return _asked[mirror];
+    }
+    void Hold() {
+        std::lock_guard lock(_mutex);
+        _isHolding = true;
+    }
+    void Release() {
+        std::lock_guard lock(_mutex);
+        _isHolding = false;
+        _released.notify_all();
+    }
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+    int _port = 0;
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _isHolding = false;
+    std::map<std::string, std::pair<int, std::string>> _replies;
+    std::map<std::string, int> _asked;
+};
+
+class AnalyticsTest : public PlayTest {
+protected:
+    void SetUp() override { _options.App.Outside.Addresses["rates"] = _rates.Address(); }
+
+    // Ticks while the answers travel; real time passes too, as it would between frames.
+    bool WaitFor(const std::function<bool()>& isDone) {
+        for (int tick = 0; tick < 4000; ++tick) {
+            if (isDone()) {
+                return true;
+            }
+            _game->Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return isDone();
+    }
+
+    // The calls of one service to the platform since the last time, by name.
+    std::vector<platform::Journal::Call> CallsOf(const std::string& service) {
+        std::vector<platform::Journal::Call> calls;
+        for (const auto& call : _game->TakeJournal().Calls) {
+            if (call.Service == service) {
+                calls.push_back(call);
+            }
+        }
+        return calls;
+    }
+
+    static std::vector<std::string> Names(const std::vector<platform::Journal::Call>& calls,
+                                          const std::string& argument) {
+        std::vector<std::string> names;
+        for (const auto& call : calls) {
+            const auto found = call.Arguments.find(argument);
+            names.push_back(call.Name + (found == call.Arguments.end() ? "" : " " + found->second));
+        }
+        return names;
+    }
+
+    RatesService _rates;
+};
+
+}  // namespace
+
+// A mirror that fails, in any way, gives way to the next in the same round.
+TEST_F(AnalyticsTest, TheRatesComeFromTheSecondMirrorWhenTheFirstFailsInAnyWay) {
+    const struct {
+        const char* Case;
+        int Code;
+        std::string Body;
+    } cases[] = {
+        {"down", 503, Rates},
+        {"not found", 404, ""},
+        {"malformed", 200, R"({"usd": {"rub": 9)"},
+        {"huge", 200, R"({"usd": {"rub": 1}, "pad": ")" + std::string(200000, 'x') + R"("})"},
+        {"no usable rate", 200, R"({"usd": {"rub": 0, "eur": -1}})"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Case);
+        _rates.Reply(FirstMirror, test.Code, test.Body);
+        const int first = _rates.Asked(FirstMirror);
+        const int second = _rates.Asked(SecondMirror);
+        Start();
+        ASSERT_TRUE(WaitFor([] { return publisher::UsdCurrency::IsLoaded(); }));
+        EXPECT_EQ(_rates.Asked(FirstMirror), first + 1);
+        EXPECT_EQ(_rates.Asked(SecondMirror), second + 1);
+        EXPECT_NEAR(publisher::UsdCurrency::GetFrom(99, "RUB"), 1, 1e-5);
+        EXPECT_NEAR(publisher::UsdCurrency::GetFrom(95, "eur"), 100, 1e-3);
+    }
+}
+
+TEST_F(AnalyticsTest, WhenBothMirrorsFailTheRoundIsRepeatedHalfAMinuteLaterEvenInThePause) {
+    _rates.Reply(FirstMirror, 500, "");
+    _rates.Reply(SecondMirror, 200, "<html>no</html>");
+    Start();
+    const double started = Time::Exact(Clock::Real);
+    ASSERT_TRUE(WaitFor([this] { return _rates.Asked(SecondMirror) == 1; }));
+    Time::SetScale(0);
+    _rates.Reply(SecondMirror, 200, Rates);
+    ASSERT_TRUE(WaitFor([this] { return _rates.Asked(FirstMirror) == 2; }));
+    // The round began during the start, a few seconds before it was over.
+    EXPECT_GT(Time::Exact(Clock::Real) - started, 25);
+    EXPECT_LT(Time::Exact(Clock::Real) - started, 31);
+    ASSERT_TRUE(WaitFor([] { return publisher::UsdCurrency::IsLoaded(); }));
+    EXPECT_EQ(_rates.Asked(SecondMirror), 2);
+}
+
+TEST_F(AnalyticsTest, ASlowMirrorNeverHoldsUpAFrame) {
+    _rates.Hold();
+    Start();
+    ASSERT_TRUE(WaitFor([this] { return _rates.Asked(FirstMirror) == 1; }));
+    // Were a frame waiting for the answer, these ticks would not come before the test's word.
+    _game->Wait(3);
+    EXPECT_FALSE(publisher::UsdCurrency::IsLoaded());
+    _rates.Release();
+    ASSERT_TRUE(WaitFor([] { return publisher::UsdCurrency::IsLoaded(); }));
+    EXPECT_EQ(_rates.Asked(SecondMirror), 0);
+}
+
+// The platform keeps an achievement only when it says so; until then the next event reports it
+// again, and once kept it is never reported again.
+TEST_F(AnalyticsTest, AnAchievementIsKeptOnlyOnceThePlatformHasItAndTheAccessCodeIsNeverLogged) {
+    std::vector<std::string> lines;
+    const Subscription logged =
+        Log::OnLine.Subscribe([&](Log::Level, const std::string& line) { lines.push_back(line); });
+    _options.App.Outside.HasGameServicesAccount = true;
+    Start();
+    _game->Wait(5);
+    const auto step = [] { events::FirstPersonCharacter::OnFootStep.Raise({0, -0.9f, 0}); };
+    const auto reports = [this] {
+        int count = 0;
+        for (const auto& call : CallsOf("GameServices")) {
+            count += call.Name == "ReportAchievement" &&
+                     call.Arguments.at("achievement") == "achievement_small_puddle";
+        }
+        return count;
+    };
+    reports();
+    events::FirstPersonCharacter::OnFootStep.Raise({0, -0.8f, 0});
+    _game->Wait(1);
+    EXPECT_EQ(reports(), 0);
+
+    _game->Set("online", "off");
+    step();
+    _game->Wait(1);
+    EXPECT_EQ(reports(), 1);
+    EXPECT_THAT(Record().Analytics.Achievements, testing::IsEmpty());
+
+    _game->Set("online", "on");
+    step();
+    step();
+    _game->Wait(1);
+    EXPECT_EQ(reports(), 1);
+    EXPECT_THAT(Record().Analytics.Achievements,
+                testing::ElementsAre(AchievementNames::SmallPuddle));
+    step();
+    _game->Wait(1);
+    EXPECT_EQ(reports(), 0);
+    EXPECT_EQ(Record().Analytics.Achievements.size(), 1u);
+    SaveSystem::Save(false);
+    EXPECT_THAT(Stored().Analytics.Achievements,
+                testing::ElementsAre(AchievementNames::SmallPuddle));
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("desktop-access"), std::string::npos) << line;
+    }
+}
+
+// Focus lost after the tutorial: seven reminders a day apart, drawn from the kinds that hold.
+TEST_F(AnalyticsTest, RemindersAreDrawnOnlyFromTheKindsThatHoldAndOnlyAfterTheTutorial) {
+    Start(R"("Tutorial": {}, "Analytics": {"DigCount": 40})");
+    CallsOf("Notifications");
+    _game->SetFocus(false);
+    _game->SetFocus(true);
+    EXPECT_THAT(CallsOf("Notifications"), testing::IsEmpty());
+
+    Start(R"("Analytics": {"DigCount": 40})");
+    CallsOf("Notifications");
+    _game->SetFocus(false);
+    const auto scheduled = CallsOf("Notifications");
+    ASSERT_EQ(scheduled.size(), 7u);
+    for (size_t day = 0; day < scheduled.size(); ++day) {
+        EXPECT_EQ(scheduled[day].Name, "Schedule");
+        EXPECT_EQ(scheduled[day].Arguments.at("data"), "Digs");
+        EXPECT_EQ(scheduled[day].Arguments.at("delay"), std::to_string((day + 1) * 86400));
+        EXPECT_EQ(
+            scheduled[day].Arguments.at("body"),
+            Localize("Notification_Digs_Prefix") + " 40 " + Localize("Notification_Digs_Postfix"));
+        EXPECT_EQ(scheduled[day].Arguments.at("title"), Localize("Notification_Digs_Header"));
+        EXPECT_EQ(scheduled[day].Arguments.at("smallIcon"), "small");
+    }
+    _game->SetFocus(true);
+    EXPECT_THAT(Names(CallsOf("Notifications"), "data"), testing::ElementsAre("CancelAll"));
+
+    Start(R"("Analytics": {"Playtime": 7}, "Resources": {"Resources": {"0": 0}})");
+    CallsOf("Notifications");
+    _game->SetFocus(false);
+    EXPECT_THAT(CallsOf("Notifications"), testing::IsEmpty());
+}
+
+// The percentage of the bones is of the skeleton's own count, and a tool's reminder names it.
+TEST_F(AnalyticsTest, EachReminderTellsItsOwnNumber) {
+    std::string installed = R"([{"Found": 1, "Install": 1}, {"Found": 1, "Install": 1}, )"
+                            R"({"Found": 1, "Install": 1}])";
+    const struct {
+        const char* Kind;
+        std::string Fields;
+        std::string Number;
+    } cases[] = {
+        {"Bones",
+         R"("DinosaurBoneTutorialCompleted": true, "Dinosaurs": {"Dinosaurs": {"0": {"Bones": )" +
+             installed + "}}}",
+         "20"},
+        {"Depth", R"("Analytics": {"MaxPlayerDepth": 10})", "11.5"},
+        {"UpgradeLevel", R"("PlayerLevel": {"Level": 12})", "13"},
+        {"CollectItems", R"("Analytics": {"CollectedCount": 60})", "59"},
+        {"UpgradeShovel",
+         R"("Shop": {"Shovels": {"IsOpen": [true, false, false, false, false, true], )"
+         R"("Levels": [0, 0, 0, 0, 0, 2], "ChoosenModel": 0}})",
+         ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Kind);
+        Start(test.Fields);
+        CallsOf("Notifications");
+        _game->SetFocus(false);
+        const auto scheduled = CallsOf("Notifications");
+        const auto mine = std::find_if(scheduled.begin(), scheduled.end(), [&](const auto& call) {
+            return call.Arguments.at("data") == test.Kind;
+        });
+        ASSERT_NE(mine, scheduled.end());
+        const std::string body = mine->Arguments.at("body");
+        const std::string kind = test.Kind;
+        const std::string prefix = Localize("Notification_" + kind + "_Prefix");
+        const std::string postfix = Localize("Notification_" + kind + "_Postfix");
+        if (kind == "UpgradeShovel") {
+            EXPECT_EQ(body.find(prefix + " "), 0u);
+            EXPECT_GT(body.size(), prefix.size() + postfix.size() + 2);
+        } else {
+            EXPECT_EQ(body, prefix + " " + test.Number + " " + postfix);
+        }
+        _game->SetFocus(true);
+    }
+}
+
+// Every return of focus connects the attribution again, but its hearing of impressions is asked
+// for once.
+TEST_F(AnalyticsTest, TheAttributionHearsImpressionsOnceHoweverOftenFocusReturns) {
+    Start();
+    _game->Wait(3);
+    CallsOf("Attribution");
+    for (int round = 0; round < 3; ++round) {
+        _game->SetFocus(false);
+        _game->SetFocus(true);
+        _game->Wait(0.5);
+    }
+    const auto calls = Names(CallsOf("Attribution"), "store");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Connect googleplay"), 3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SubscribeMediationImpressions"), 0);
+}
