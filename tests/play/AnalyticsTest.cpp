@@ -2,13 +2,17 @@
 #include <mutex>
 #include <thread>
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/events/Monetization.h"
 #include "game/events/Player.h"
 #include "game/events/Progression.h"
+#include "game/events/Stations.h"
 #include "game/events/Tools.h"
+#include "game/progression/analytics/AnalyticsSystem.h"
 #include "publisher/master/UsdCurrency.h"
 #include "support/PlayTest.h"
 
@@ -311,4 +315,48 @@ TEST_F(AnalyticsTest, TheAttributionHearsImpressionsOnceHoweverOftenFocusReturns
     const auto calls = Names(CallsOf("Attribution"), "store");
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Connect googleplay"), 3);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "SubscribeMediationImpressions"), 0);
+}
+
+TEST_F(AnalyticsTest, PlaytimeReportsComeOnlyAtTheirMarksAndTellTheCountersThen) {
+    for (const auto& [playtime, isReported] : {std::pair{1795, true}, std::pair{1797, false}}) {
+        SCOPED_TRACE(playtime);
+        Start(fmt::format(R"("Analytics": {{"Playtime": {}, "MoneyEarned": 420, "DigCount": 33}})",
+                          playtime));
+        _game->Wait(AnalyticsSystem::UpdateTimer + 0.5f);
+        const auto names = Names(CallsOf("DesignAnalytics"), "name");
+        const bool hasMoney =
+            std::count(names.begin(), names.end(), "DesignEvent Stats:SoftCurrency:30_min") == 1;
+        EXPECT_EQ(hasMoney, isReported);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "DesignEvent Stats:Digs:30_min"),
+                  isReported ? 1 : 0);
+        EXPECT_GT(Record().Analytics.Playtime, playtime);
+        EXPECT_EQ((Record().Analytics.Playtime - playtime) % AnalyticsSystem::UpdateTimer, 0);
+    }
+}
+
+TEST_F(AnalyticsTest, SalesPurchasesAndTheInitialOfferAreCountedAsTheyCome) {
+    Start();
+    const int sold = Record().Analytics.SellItemsAmount;
+    events::SellProductObject::OnSellAmount.Raise(3);
+    events::SellProductsWindow::OnSellAllAmount.Raise(7);
+    EXPECT_EQ(Record().Analytics.SellItemsAmount, sold + 10);
+
+    CallsOf("DesignAnalytics");
+    events::IAP::OnInApp.Raise("USD", 4.99f, "IAP", "ShopMoney2", "cart");
+    const auto business = CallsOf("DesignAnalytics");
+    ASSERT_EQ(business.size(), 1u);
+    EXPECT_EQ(business[0].Arguments.at("amount"), "499");
+
+    using enum PlayerPayingBehaviourTypes;
+    const auto close = [](float seconds) {
+        events::InitialOfferUI::OnHideInitialOffer.Raise(InitialOfferType::Premium, seconds);
+        return Record().IAP.Type;
+    };
+    EXPECT_EQ(close(3.9f), Fry);
+    EXPECT_EQ(close(4), Dolphin);
+    EXPECT_EQ(close(1), Fry);
+    Record().IAP.InitialOffers[0] = 1;
+    Record().IAP.Type = Whale;
+    EXPECT_EQ(close(10), Whale);
+    EXPECT_EQ(close(1), Whale);
 }

@@ -5,8 +5,10 @@
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopHttp.h"
 #include "publisher/analytics/AnalyticsService.h"
+#include "publisher/analytics/AppAnalyticsProvider.h"
 #include "publisher/analytics/AttributionAnalyticsProvider.h"
 #include "publisher/analytics/ConversionValues.h"
+#include "publisher/analytics/RevenueAnalyticsControllers.h"
 #include "publisher/master/Analytics.h"
 #include "publisher/master/SerializableDictionary.h"
 #include "publisher/master/UsdCurrency.h"
@@ -278,4 +280,53 @@ TEST(SerializableDictionaryTest, TheListIsWhatCountsAndALookUpFindsTheLastOfAKey
     copied.resize(4);
     three.CopyTo(copied, 1);
     EXPECT_EQ(copied[3].Value, "e");
+}
+
+TEST_F(AnalyticsHubTest, ThePaidImpressionsOfTheDeviceAreToldAtEachMarkOnce) {
+    StartHub();
+    Settle();
+    publisher::EventAnalyticsShowAdCounterController counter;
+    counter.Initialize(*_hub);
+    _around.Calls.Take();
+    std::vector<std::string> marks;
+    for (int impression = 1; impression <= 320; ++impression) {
+        counter.OnAdShowComplete(impression % 2 ? publisher::AdType::Banner
+                                                : publisher::AdType::Rewarded);
+        for (const std::string& report : Reports()) {
+            marks.push_back(std::to_string(impression) + " " + report);
+        }
+    }
+    EXPECT_THAT(marks, testing::ElementsAre("100 EventAnalytics.LogEvent show_ad_count_100",
+                                            "120 EventAnalytics.LogEvent show_ad_count_120",
+                                            "150 EventAnalytics.LogEvent show_ad_count_150",
+                                            "200 EventAnalytics.LogEvent show_ad_count_200",
+                                            "300 EventAnalytics.LogEvent show_ad_count_300"));
+    EXPECT_EQ(StoredSettings::GetInt(publisher::EventAnalyticsShowAdCounterController::CounterKey),
+              320);
+}
+
+TEST_F(AnalyticsHubTest, AnAdErrorIsToldOnlyWhileItsControllerIsOn) {
+    _appAnalytics.Activate({});
+    StartHub();
+    publisher::AppAnalyticsAdErrorsController errors;
+    errors.Initialize(*_hub);
+    _around.Calls.Take();
+    errors._isActive = false;
+    errors.SendMessageAdError(publisher::AdType::Interstitial, "OnExitSell", "no fill");
+    EXPECT_THAT(_around.Calls.Take(), testing::IsEmpty());
+    errors._isActive = true;
+    errors.SendMessageAdError(publisher::AdType::Interstitial, "OnExitSell", "no fill");
+    const auto calls = _around.Calls.Take();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Arguments.at("name"), "ad_error_messages");
+    EXPECT_EQ(calls[0].Arguments.at("parameters"), R"({"Interstitial":"OnExitSell: no fill"})");
+}
+
+TEST_F(AnalyticsHubTest, OnlyTheFirstLaunchOfTheDeviceCountsAsAFreshInstall) {
+    for (const char* isUpdate : {"false", "true", "true"}) {
+        publisher::AppAnalyticsActivator::Activate(&_settings);
+        const auto calls = _around.Calls.Take();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].Arguments.at("firstActivationAsUpdate"), isUpdate);
+    }
 }
