@@ -7,12 +7,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/catalogue/GoodData.h"
 #include "game/events/Monetization.h"
 #include "game/events/Player.h"
 #include "game/events/Progression.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/progression/analytics/AnalyticsSystem.h"
+#include "game/services/store/PlayStoreServicesHandler.h"
 #include "publisher/master/UsdCurrency.h"
 #include "support/PlayTest.h"
 
@@ -359,4 +361,74 @@ TEST_F(AnalyticsTest, SalesPurchasesAndTheInitialOfferAreCountedAsTheyCome) {
     Record().IAP.Type = Whale;
     EXPECT_EQ(close(10), Whale);
     EXPECT_EQ(close(1), Whale);
+}
+
+TEST_F(AnalyticsTest, EachToolShopBuyIsReportedUnderItsCategorysLabel) {
+    const auto good = [](ShopCategories category, GoodTypes type, int priority, int amount = 1) {
+        GoodData data;
+        data.Category = category;
+        data.Good.Type = type;
+        data.Good.PriorityNumber = priority;
+        data.Good.Amount = amount;
+        return data;
+    };
+    const struct {
+        GoodData Good;
+        const char* Design;
+        const char* Label;
+    } cases[] = {
+        {good(ShopCategories::Shovels, GoodTypes::None, 2), "Shop:Buy:Shovels_2", "Shovels_2"},
+        {good(ShopCategories::Ropes, GoodTypes::None, 5), "Shop:Buy:Ropes_5", "Ropes_5"},
+        {good(ShopCategories::Money, GoodTypes::GameCurrency, 1), nullptr, "Money_1"},
+        {good(ShopCategories::Bombs, GoodTypes::Bomb3, 2), "Shop:Buy:Hat_2", "Hat_2"},
+        {good(ShopCategories::Lamps, GoodTypes::None, 1), "Shop:Buy:None", "None"},
+    };
+    Start();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Label);
+        const int spent = Record().Analytics.MoneySpend;
+        _game->TakeJournal();
+        events::Shop::OnBuy.Raise(test.Good, {PriceType::GameCurrency, ResourceTypes::Money, 40});
+        EXPECT_EQ(Record().Analytics.MoneySpend, spent + 40);
+        const auto journal = _game->TakeJournal().Calls;
+        std::vector<std::string> told;
+        for (const auto& call : journal) {
+            if (call.Name == "DesignEvent" || call.Name == "ReportEvent") {
+                told.push_back(call.Arguments.at("name") + " " +
+                               (call.Name == "ReportEvent" ? call.Arguments.at("parameters")
+                                                           : call.Arguments.at("value")));
+            }
+        }
+        std::vector<std::string> expected;
+        if (test.Design) {
+            expected.push_back(std::string(test.Design) + " 1");
+        }
+        expected.push_back(fmt::format(R"(Shop {{"Buy":"{}"}})", test.Label));
+        EXPECT_EQ(told, expected);
+    }
+    const int gems = Record().Analytics.HardCurrencyEarned;
+    events::Shop::OnUpgrade.Raise(
+        good(ShopCategories::HardCurrency, GoodTypes::HardCurrency, 0, 30),
+        {PriceType::GameCurrency, ResourceTypes::HardCurrency, 5});
+    EXPECT_EQ(Record().Analytics.HardCurrencyEarned, gems + 30);
+}
+
+// Nothing in the game uploads; the record goes up whole, stamped with the time of the upload.
+TEST_F(AnalyticsTest, TheCloudUploadSendsTheWholeRecordUnderTheSaveKey) {
+    _options.App.Outside.HasGameServicesAccount = true;
+    Start();
+    _game->Wait(5);
+    CallsOf("GameServices");
+    PlayStoreServicesHandler::SaveToCloud();
+    _game->Wait(1);
+    const auto calls = CallsOf("GameServices");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Name, "UploadSavedGame");
+    EXPECT_EQ(calls[0].Arguments.at("name"), SaveSystem::FileName);
+    EXPECT_EQ(calls[0].Arguments.at("playedSeconds"),
+              std::to_string(Record().CloudSave.LastSaveTimestamp));
+    EXPECT_GT(Record().CloudSave.LastSaveTimestamp, 0);
+    // Play has gone on meanwhile, and the record has grown by a digit or two.
+    EXPECT_NEAR(std::stod(calls[0].Arguments.at("bytes")),
+                static_cast<double>(SaveSystem::GetSaveBytes().size()), 16);
 }
