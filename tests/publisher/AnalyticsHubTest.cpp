@@ -70,7 +70,7 @@ TEST_F(AnalyticsHubTest, ASendReachesEveryProviderOfItsMaskInOrderAndSaysWhether
     _appAnalytics.Activate({});
     StartHub();
     Settle();
-    Attribution().TenjinConnect();
+    Attribution().Connect();
     _around.Calls.Take();
 
     EXPECT_TRUE(_hub->SendEvent(
@@ -116,7 +116,7 @@ TEST_F(AnalyticsHubTest, EventsSentBeforeTheServicesAreReadyWaitAndGoOutOnceInOr
     EXPECT_THAT(Reports(), testing::ElementsAre("EventAnalytics.LogEvent first",
                                                 "EventAnalytics.LogEvent second",
                                                 "EventAnalytics.LogEvent third"));
-    Attribution().TenjinConnect();
+    Attribution().Connect();
     const auto calls = _around.Calls.Take();
     std::vector<std::string> sent;
     for (const auto& call : calls) {
@@ -127,7 +127,7 @@ TEST_F(AnalyticsHubTest, EventsSentBeforeTheServicesAreReadyWaitAndGoOutOnceInOr
         }
     }
     EXPECT_THAT(sent, testing::ElementsAre("first", "second value"));
-    Attribution().TenjinConnect();
+    Attribution().Connect();
     EXPECT_THAT(Reports(), testing::IsEmpty());
 }
 
@@ -141,7 +141,7 @@ TEST_F(AnalyticsHubTest, ADisabledProviderKeepsNothingBackAndNeverSends) {
         EXPECT_FALSE(_hub->SendEvent(both, "event"));
     }
     Settle();
-    Attribution().TenjinConnect();
+    Attribution().Connect();
     EXPECT_THAT(Reports(), testing::IsEmpty());
     for (const AnalyticsProviderType type :
          {AnalyticsProviderType::EventAnalytics, AnalyticsProviderType::Attribution}) {
@@ -161,7 +161,7 @@ TEST_F(AnalyticsHubTest, AnEnabledProviderHoldsBackOnlyTheLatestEvents) {
 TEST_F(AnalyticsHubTest, APurchaseIsReportedInDollarsWhateverShapeItsReceiptHas) {
     StartHub();
     Settle();
-    Attribution().TenjinConnect();
+    Attribution().Connect();
     ASSERT_TRUE(publisher::UsdCurrency::ParseRate(R"({"usd": {"usd": 1, "rub": 99}})"));
     const std::string fullPayload = R"({"json": "{\"orderId\": 7}", "signature": "signed"})";
     const struct {

@@ -48,7 +48,7 @@ void AttributionAnalyticsProvider::OnEnable() {
     Listen(events::Application::OnFocusChanged, [this](bool hasFocus) {
         if (hasFocus) {
             Log::Info("[TJ] Connect on focus");
-            TenjinConnect();
+            Connect();
         }
     });
 }
@@ -68,23 +68,23 @@ void AttributionAnalyticsProvider::HearMediationStart() {
         return;
     }
     if (mediation->IsInitialized()) {
-        TenjinConnect();
+        Connect();
         return;
     }
-    _waits.push_back(mediation->OnInitializeComplete.Subscribe([this] { TenjinConnect(); }));
+    _waits.push_back(mediation->OnInitializeComplete.Subscribe([this] { Connect(); }));
 }
 
-void AttributionAnalyticsProvider::TenjinConnect() {
+void AttributionAnalyticsProvider::Connect() {
     if (!IsEnabled) {
         return;
     }
     platform::Attribution::Get().Connect(apiKey, Settings->storeType);
     conversionValues.emplace();
     _isConnected = true;
-    OnTenjinConnected();
+    OnConnected();
 }
 
-void AttributionAnalyticsProvider::OnTenjinConnected() {
+void AttributionAnalyticsProvider::OnConnected() {
     if (Settings->isSubscribeMediationImpressions) {
         SubscribeMediationImpressions();
     }

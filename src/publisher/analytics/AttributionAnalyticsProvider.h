@@ -30,12 +30,12 @@ public:
     bool TrySendRevenue(const std::string& eventName, RevenueData revenueData,
                         const EventValues& values) override;
 
-    void TenjinConnect();
+    void Connect();
 
 private:
     void OnEnable() override;
     void HearMediationStart();
-    void OnTenjinConnected();
+    void OnConnected();
     // Once in a run: the service goes on hearing impressions by itself.
     void SubscribeMediationImpressions();
     void ImportAppAnalyticsAttributionInfo();

@@ -40,12 +40,13 @@ void PlayStoreServicesHandler::OpenAchievement(AchievementNames achievement) {
         std::ranges::find(handler->_reporting, achievement) != handler->_reporting.end()) {
         return;
     }
-    const std::string& id = Assets::Settings<GameServicesSettings>().IdOf(achievement);
-    Log::Info("Achievement Unlocked: {} : {}", NameOf(achievement), id);
+    // Signed out, it is left for the next event, which may come at every step: no line for it.
     platform::GameServices& services = platform::GameServices::Get();
     if (!services.IsAuthenticated()) {
         return;
     }
+    const std::string& id = Assets::Settings<GameServicesSettings>().IdOf(achievement);
+    Log::Info("Achievement Unlocked: {} : {}", NameOf(achievement), id);
     handler->_reporting.push_back(achievement);
     Ref<PlayStoreServicesHandler> self(*handler);
     services.ReportAchievement(id, 100, [self, achievement](bool isKept) {
