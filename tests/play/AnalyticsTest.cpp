@@ -1,10 +1,14 @@
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/catalogue/GoodData.h"
@@ -431,4 +435,29 @@ TEST_F(AnalyticsTest, TheCloudUploadSendsTheWholeRecordUnderTheSaveKey) {
     // Play has gone on meanwhile, and the record has grown by a digit or two.
     EXPECT_NEAR(std::stod(calls[0].Arguments.at("bytes")),
                 static_cast<double>(SaveSystem::GetSaveBytes().size()), 16);
+}
+
+// A tool's reminder names the tool to upgrade; with none to name, it is not sent at all.
+TEST_F(AnalyticsTest, AReminderWithNothingToTellIsNeverDrawn) {
+    const TemporaryFolder folder;
+    const std::string assets = folder.Path() + "/assets";
+    std::filesystem::copy(Assets::DefaultFolder(), assets,
+                          std::filesystem::copy_options::recursive);
+    nlohmann::json goods = nlohmann::json::parse(std::ifstream(assets + "/tuning/goods.json"));
+    nlohmann::json& list = goods["Goods"];
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const nlohmann::json& good) {
+                                  return good["Category"] == "Hoovers" &&
+                                         good["Good"]["ModelNumber"] >= 5;
+                              }),
+               list.end());
+    std::ofstream(assets + "/tuning/goods.json") << goods.dump();
+    _options.App.Engine.AssetsFolder = assets;
+    const std::string hoovers = R"("Hoovers": {"IsOpen": [false, false, false, false, false, true],
+                                               "Levels": [0, 0, 0, 0, 0, 1]})";
+    Start(R"("Analytics": {"DigCount": 40}, "Shop": {)" + hoovers + "}");
+    CallsOf("Notifications");
+    _game->SetFocus(false);
+    EXPECT_THAT(Names(CallsOf("Notifications"), "data"),
+                testing::Each(testing::Eq("Schedule Digs")));
 }

@@ -330,3 +330,19 @@ TEST_F(AnalyticsHubTest, OnlyTheFirstLaunchOfTheDeviceCountsAsAFreshInstall) {
         EXPECT_EQ(calls[0].Arguments.at("firstActivationAsUpdate"), isUpdate);
     }
 }
+
+TEST_F(AnalyticsHubTest, TheAppAnalyticsSessionFollowsTheAppOutAndInOnce) {
+    _appAnalytics.Activate({});
+    StartHub();
+    _around.Calls.Take();
+    for (const bool hasFocus : {false, false, true, true, false}) {
+        events::Application::OnFocusChanged.Raise(hasFocus);
+    }
+    std::vector<std::string> sessions;
+    for (const auto& call : _around.Calls.Take()) {
+        if (call.Service == "AppAnalytics") {
+            sessions.push_back(call.Name);
+        }
+    }
+    EXPECT_THAT(sessions, testing::ElementsAre("PauseSession", "ResumeSession", "PauseSession"));
+}
