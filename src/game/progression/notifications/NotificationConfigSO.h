@@ -17,7 +17,7 @@ struct NotificationConfigSO {
     int DigCount = 10;
     int MinBombCount = 5;
     int MinBonesCount = 2;
-    // How many bones the first location's skeleton has.
+    // How many bones the first location's skeleton has, while no station tells.
     int FirstSkeletonBones = 15;
     int LampCount = 5;
     int MinSellItemsAmount = 30;

@@ -14,6 +14,7 @@
 #include "game/events/Foundation.h"
 #include "game/events/Progression.h"
 #include "game/foundation/GameController.h"
+#include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/progression/analytics/AnalyticsSystem.h"
 #include "platform/Notifications.h"
@@ -268,7 +269,7 @@ std::optional<std::string> Notificator::Number(NotificationTypes kind, const Sav
         case Digs:
             return std::to_string(analytics.DigCount);
         case Bones: {
-            const int bones = std::max(1, _config->FirstSkeletonBones);
+            const int bones = std::max(1, FirstSkeletonBones());
             return fmt::format("{:.0f}", BonesInstalled(data, bones) * 100.0 / bones);
         }
         case SellItems:
@@ -292,6 +293,11 @@ std::optional<std::string> Notificator::Number(NotificationTypes kind, const Sav
         default:
             return std::string();
     }
+}
+
+int Notificator::FirstSkeletonBones() const {
+    const SkeletonCatalogue* skeletons = SkeletonCatalogue::Current();
+    return skeletons ? skeletons->BonesOf(SceneNames::Game) : _config->FirstSkeletonBones;
 }
 
 std::optional<std::string> Notificator::UpgradableTool(const std::vector<const GoodData*>& line,
