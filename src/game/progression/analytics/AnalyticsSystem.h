@@ -4,6 +4,7 @@
 
 #include "game/foundation/SingletonBehaviour.h"
 
+class Collectable;
 struct GoodData;
 struct PriceData;
 
@@ -32,7 +33,7 @@ private:
     void Start() override;
     void TickPlaytime();
     void OnDig();
-    void OnCollect(const class Collectable& item);
+    void OnCollect(const Collectable& item);
     void OnBuy(const GoodData& good, const PriceData& price);
     void OnUpgrade(const GoodData& good, const PriceData& price);
     void OnInApp(const std::string& currency, float price, const std::string& itemType,
