@@ -20,6 +20,8 @@
 #include "game/foundation/Roles.h"
 #include "game/progression/analytics/AnalyticsSystem.h"
 #include "game/services/store/PlayStoreServicesHandler.h"
+#include "game/treasure/Collectable.h"
+#include "game/treasure/CollectablesGenerator.h"
 #include "publisher/master/UsdCurrency.h"
 #include "support/PlayTest.h"
 
@@ -480,4 +482,22 @@ TEST_F(AnalyticsTest, AReminderWithNothingToTellIsNeverDrawn) {
     _game->SetFocus(false);
     EXPECT_THAT(Names(CallsOf("Notifications"), "data"),
                 testing::Each(testing::Eq("Schedule Digs")));
+}
+
+// A legendary find earns its achievement; one that sells itself for gems counts them as earned.
+TEST_F(AnalyticsTest, AFindIsCountedAndALegendaryOneEarnsItsAchievement) {
+    _options.App.Outside.HasGameServicesAccount = true;
+    Start(R"("Analytics": {"CollectedCount": 4})");
+    _game->Wait(5);
+    const int gems = Record().Analytics.HardCurrencyEarned;
+    for (const char* key : {"golden_crown", "gem_cluster"}) {
+        _game->Drop(key, {0, 0.5f, 3});
+        CollectablesGenerator::Instance()->Collectables().back()->Collect();
+        _game->Wait(1);
+    }
+    EXPECT_EQ(Record().Analytics.CollectedCount, 6);
+    EXPECT_EQ(Record().Analytics.HardCurrencyEarned, gems + 2);
+    EXPECT_THAT(Record().Analytics.Achievements,
+                testing::UnorderedElementsAre(AchievementNames::Legendary,
+                                              AchievementNames::BeginnerCollector));
 }
