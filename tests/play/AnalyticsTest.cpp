@@ -1,11 +1,8 @@
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
@@ -23,6 +20,7 @@
 #include "game/treasure/Collectable.h"
 #include "game/treasure/CollectablesGenerator.h"
 #include "publisher/master/UsdCurrency.h"
+#include "support/LoopbackServer.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -33,59 +31,16 @@ constexpr const char* Rates =
     R"({"date": "2026-12-29", "usd": {"usd": 1, "rub": 99.0, "eur": 9.5e-1}})";
 
 // The two mirrors of the exchange rates, on this machine, as the test tells them to answer.
-class RatesService {
+class RatesService : public LoopbackServer {
 public:
-    RatesService() {
-        for (const char* mirror : {FirstMirror, SecondMirror}) {
-            _server.Get(mirror, [this, mirror](const auto&, auto& response) {
-                std::unique_lock lock(_mutex);
-                ++_asked[mirror];
-                _released.wait_for(lock, std::chrono::seconds(10), [this] { return !_isHolding; });
-                response.status = _replies[mirror].first;
-                response.set_content(_replies[mirror].second, "application/json");
-            });
-        }
-        _replies[FirstMirror] = {200, Rates};
-        _replies[SecondMirror] = {200, Rates};
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-    }
-
-    ~RatesService() {
-        Release();
-        _server.stop();
-        _thread.join();
-    }
-
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    RatesService()
+        : LoopbackServer(
+              {{"GET", FirstMirror, {200, Rates}}, {"GET", SecondMirror, {200, Rates}}}) {}
 
     void Reply(const char* mirror, int code, std::string body) {
-        std::lock_guard lock(_mutex);
-        _replies[mirror] = {code, std::move(body)};
+        Set(mirror, code, std::move(body));
     }
-    int Asked(const char* mirror) {
-        std::lock_guard lock(_mutex);
-        return _asked[mirror];
-    }
-    void Hold() {
-        std::lock_guard lock(_mutex);
-        _isHolding = true;
-    }
-    void Release() {
-        std::lock_guard lock(_mutex);
-        _isHolding = false;
-        _released.notify_all();
-    }
-
-private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    std::mutex _mutex;
-    std::condition_variable _released;
-    bool _isHolding = false;
-    std::map<std::string, std::pair<int, std::string>> _replies;
-    std::map<std::string, int> _asked;
+    int Asked(const char* mirror) { return CountTo(mirror); }
 };
 
 class AnalyticsTest : public PlayTest {
