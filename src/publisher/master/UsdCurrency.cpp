@@ -42,6 +42,8 @@ float UsdCurrency::GetFrom(float value, std::string_view isoCode) {
 
 // Each mirror in turn; a round where none gave a usable document waits and begins again.
 Routine UsdCurrency::LoadRates() {
+    // The hub is set up in the start's first frame, before the addresses may have been given.
+    co_await NextFrame();
     const std::string base = platform::Http::Get().Address(RatesService);
     if (base.empty()) {
         co_return;
