@@ -58,7 +58,7 @@ TEST_F(LessonsTest, TheRopeIsExplainedTwoMetresDownAndNotOnTheTurf) {
 
 TEST_F(LessonsTest, NewGearTellsTheRefillStationsAndTheTripsWaitForHalfAnHour) {
     // Well short of half an hour, as the playtime goes on counting while the test plays.
-    Start(R"("Analytics": {"Playtime": 1700})");
+    Start(R"("Analytics": {"Playtime": 1700}, "RadarIsOpen": true)");
     Heard drills{events::InventoryTutorialWindow::OnOpenFirstDrill};
     Heard hoovers{events::InventoryTutorialWindow::OnOpenFirstHoover};
     events::IAP::OnBuyTools.Raise(false);
@@ -80,8 +80,7 @@ TEST_F(LessonsTest, NewGearTellsTheRefillStationsAndTheTripsWaitForHalfAnHour) {
     Record().Resources.AddCurrency(5, ResourceTypes::Money);
     _game->Wait(0.3);
     EXPECT_EQ(Lesson(), Localize("LocationTutorial"));
-    // Then a pointer to the trips signpost; the radar's gift box is not in this yard yet, so
-    // nothing points to its empty spot.
+    // Then a pointer to the trips signpost; with the radar owned, its gift box is not pointed to.
     EXPECT_FALSE(IsShown("Pointer._pointerIcon"));
     Confirm();
     _game->Wait(0.5);
