@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/catalogue/GoodData.h"
+#include "game/common/GlobalConstants.h"
 #include "game/events/Monetization.h"
 #include "game/events/Player.h"
 #include "game/events/Progression.h"
@@ -455,4 +456,23 @@ TEST_F(AnalyticsTest, AFindIsCountedAndALegendaryOneEarnsItsAchievement) {
     EXPECT_THAT(Record().Analytics.Achievements,
                 testing::UnorderedElementsAre(AchievementNames::Legendary,
                                               AchievementNames::BeginnerCollector));
+}
+
+TEST_F(AnalyticsTest, TheBoughtToolsReminderNamesTheToolInItsTitle) {
+    Start(
+        R"("Shop": {"Drills": {"IsOpen": [false, false, false, false, true], "ChoosenModel": 4}})");
+    CallsOf("Notifications");
+    _game->SetFocus(false);
+    const auto scheduled = CallsOf("Notifications");
+    const auto reminder = std::find_if(scheduled.begin(), scheduled.end(), [](const auto& call) {
+        return call.Arguments.at("data") == "UseIAPTool";
+    });
+    ASSERT_NE(reminder, scheduled.end());
+    const auto& goods = Assets::Settings<ShopCatalogue>().Goods;
+    const GoodData& drill = *std::find_if(goods.begin(), goods.end(), [](const GoodData& good) {
+        return good.Category == ShopCategories::Drills &&
+               good.Good.ModelNumber == GlobalConstants::IAPModelNumber;
+    });
+    EXPECT_EQ(reminder->Arguments.at("title"),
+              Localize("Notification_UseIAPTool_Header") + " " + drill.GetName());
 }
