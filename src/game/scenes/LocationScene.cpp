@@ -4,6 +4,12 @@
 #include "game/common/GlobalConstants.h"
 #include "game/foundation/GameController.h"
 #include "game/foundation/QualitySystem.h"
+#include "game/offers/InitialOffer.h"
+#include "game/offers/OfferPopupButton.h"
+#include "game/offers/PaymentBlockerUI.h"
+#include "game/offers/SmartOffers.h"
+#include "game/offers/SpecialOffers.h"
+#include "game/offers/StarterOffers.h"
 #include "game/offers/ads/AdPause.h"
 #include "game/offers/ads/RewardedButtonsGroup.h"
 #include "game/places/house/House.h"
@@ -103,6 +109,7 @@ public:
         AddProgression();
         AddTutorial();
         AddPause();
+        AddOffers();
         AddView();
         AddPortals();
     }
@@ -290,6 +297,17 @@ private:
     }
 
     // The menu takes every canvas of play off the screen while it is open.
+    void AddOffers() {
+        ui::Canvas& offers = _scene.Add<ui::Canvas>(CanvasOrder::Offers);
+        Object& holder = _scene.AddChild("Offers");
+        SpecialOffers::Build(holder, offers);
+        StarterOffers::Build(holder, offers);
+        SmartOffers::Build(holder, offers);
+        InitialOffer::Build(holder, offers);
+        OfferPopupButton::Build(_hud);
+        PaymentBlockerUI::Build(_scene.Add<ui::Canvas>(CanvasOrder::PaymentBlocker));
+    }
+
     void AddPause() {
         GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons, &_rewards, _pointers});
         PauseUI::Build(_scene);

@@ -50,11 +50,6 @@ void CurrencyShopUI::OnEnable() {
     Listen(events::OutsideDecorMiniGameUI::OnNotEnoughCurrency, shortOf);
     Listen(events::PlantCell::OnNotEnoughCurrency, shortOf);
     Listen(events::SpecialOffers::OnCallToOpenCurrencyShop, shortOf);
-    // Until offers answer the counters' buttons, they lead here, with nothing short.
-    Listen(events::MoneyResourcePanel::OnExtraMoneyButtonClicked,
-           [this] { ShowOver(ResourceTypes::Money); });
-    Listen(events::HardCurrencyResourcePanel::OnExtraHardCurrencyButtonClicked,
-           [this] { ShowOver(ResourceTypes::HardCurrency); });
 }
 
 // The header says why the bank has opened, and the tab offers what was short.
