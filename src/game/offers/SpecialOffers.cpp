@@ -70,15 +70,18 @@ void SpecialOffers::OnEnable() {
         After(settings.DelayToShowSpecialOfferOnStart, [this] { TryToShowRemoveAdsExtraOffer(); });
     });
     Listen(events::AdsSystem::OnInterstitialClosed, &SpecialOffers::OnInterstitialClosed);
+    // Only a boost that ran out, not one that never ran, as every load tells.
     Listen(events::AdsSystem::OnChangeExtraShovelStatus, [this](bool isRunning) {
-        if (!isRunning) {
+        if (!isRunning && std::exchange(_isExtraShovelRunning, false)) {
             TryToShowOffer(ShovelAccelerator, true);
         }
+        _isExtraShovelRunning = isRunning;
     });
     Listen(events::AdsSystem::OnChangeInfiniteBackpackStatus, [this](bool isRunning) {
-        if (!isRunning) {
+        if (!isRunning && std::exchange(_isInfiniteBackpackRunning, false)) {
             TryToShowOffer(InfiniteBackpack, false);
         }
+        _isInfiniteBackpackRunning = isRunning;
     });
     Listen(events::ShopStation::OnEnterShop, [this] { _isShopActive = true; });
     Listen(events::ShopStation::OnExitShop, [this] {

@@ -64,4 +64,6 @@ private:
     int _seedsCount = -1;
     int _fertilizeCount = -1;
     bool _isShopActive = false;
+    bool _isExtraShovelRunning = false;
+    bool _isInfiniteBackpackRunning = false;
 };

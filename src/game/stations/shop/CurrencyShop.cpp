@@ -49,7 +49,9 @@ void CurrencyShopUI::OnEnable() {
     Listen(events::HouseDoorStation::OnNotEnoughCurrency, shortOf);
     Listen(events::OutsideDecorMiniGameUI::OnNotEnoughCurrency, shortOf);
     Listen(events::PlantCell::OnNotEnoughCurrency, shortOf);
-    Listen(events::SpecialOffers::OnCallToOpenCurrencyShop, shortOf);
+    // The counters' buttons, pressed in a shop: nothing was short, it is just the bank.
+    Listen(events::SpecialOffers::OnCallToOpenCurrencyShop,
+           [this](ResourceTypes type) { ShowOver(type); });
 }
 
 // The header says why the bank has opened, and the tab offers what was short.
