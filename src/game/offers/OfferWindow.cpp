@@ -1,5 +1,7 @@
 #include "game/offers/OfferWindow.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
@@ -16,6 +18,8 @@ constexpr float PictureSide = 420;
 // The smaller models stand along the foot of the picture, over its edge.
 constexpr float BadgeSide = 150;
 constexpr int MostBadges = 3;
+// The height of a line of the list, and the most lines that it has room for.
+constexpr float ListLine = 42;
 
 }  // namespace
 
@@ -52,7 +56,7 @@ OfferWindow& OfferWindow::Build(ui::Node& root, const std::string& name) {
         name + "._offerBonusesHeader", ui::At(TopLeft, {textLeft, -274}, {textWidth, 54}),
         Theme::Ink.Tinted(Color::Hex(0xB5560B)).Sized(40).Aligned(Align::Left));
     window._offerBonusesItems = card.Put<ui::Text>(
-        name + "._offerBonusesItems", ui::At(TopLeft, {textLeft, -334}, {textWidth, 240}),
+        name + "._offerBonusesItems", ui::At(TopLeft, {textLeft, -334}, {textWidth, 6 * ListLine}),
         Theme::Ink.Sized(34).Aligned(Align::Left));
     window._offerRemoveAdsText = card.Put<ui::Text>(
         name + "._offerRemoveAdsText", ui::At(BottomRight, {-50, 172}, {textWidth, 54}),
@@ -126,6 +130,9 @@ void OfferWindow::Init(const OfferView& view) {
     const std::string items = ItemsText(view);
     _offerBonusesHeader->SetText(items.empty() ? "" : Localize(view.ItemsHeaderKey));
     _offerBonusesItems->SetText(items);
+    // As tall as its lines, so that the list starts right under its header.
+    const auto lines = static_cast<float>(std::count(items.begin(), items.end(), '\n') + 1);
+    _offerBonusesItems->SetSize({_offerBonusesItems->Size().x, std::min(lines, 6.0f) * ListLine});
     _offerRemoveAdsText->SetShown(view.ShowsRemoveAds);
     _offerRemoveAdsText->SetText(Localize("StarterOffer_RemoveAds_Option"));
     DrawPicture(data);
