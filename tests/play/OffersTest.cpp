@@ -1,10 +1,15 @@
+#include "drive/Inspection.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
 #include "engine/core/Time.h"
+#include "engine/scene/World.h"
 #include "game/catalogue/StoreCatalogue.h"
 #include "game/common/GlobalConstants.h"
+#include "game/events/Monetization.h"
 #include "game/events/Player.h"
+#include "game/offers/PurchasePoints.h"
 #include "game/offers/StarterOffers.h"
+#include "support/Matchers.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -251,4 +256,60 @@ TEST_F(OffersTest, ThePurchaseCoverGoesByItselfOnRealTime) {
     _game->Wait(0.5);
     EXPECT_TRUE(IsShown("SpecialOffersUI._buyButton"));
     EXPECT_FALSE(Record().IAP.IsSpecialOfferBuyed(SpecialOfferType::RemoveAds));
+}
+
+// The elite tools stand in the yard once the radar is found; one bought on its stand opens its
+// model and leaves, and the other stands stay.
+TEST_F(OffersTest, AToolStandSellsItsToolOnTheSpot) {
+    Start(R"("RadarIsOpen": false)");
+    _game->Wait(1.5);
+    const auto readyStands = [] {
+        std::vector<NativeIAPObject*> stands;
+        World::Get().Scene().FindBelow(stands);
+        return std::count_if(stands.begin(), stands.end(), [](const NativeIAPObject* stand) {
+            return stand->Container().IsActive();
+        });
+    };
+    EXPECT_EQ(readyStands(), 0);
+    Start(R"("RadarIsOpen": true)");
+    _game->Wait(3.5);
+    _game->Tap("StarterOffersUI._closeButton");
+    _game->Wait(0.5);
+    EXPECT_EQ(readyStands(), 3);
+    Heard unlocked{events::NativeIAPObject::OnBuyNativeIAPTool};
+    _game->Place({8.8f, 0, -9.6f});
+    _game->Look({8.8f, 1.3f, -12.4f});
+    _game->Wait(0.6);
+    EXPECT_EQ(TextOf("ControlUI._cursorText"),
+              Assets::Named<CollectableSO>("elite_drill_stand").GetLocalizedName());
+    _game->Tap("InteractionView");
+    _game->Wait(1.5);
+    EXPECT_TRUE(Record().Shop.Drills.IsOpen[GlobalConstants::IAPModelNumber]);
+    EXPECT_EQ(unlocked.Times, 1);
+    EXPECT_EQ(readyStands(), 2);
+    Restart();
+    _game->Wait(1.5);
+    EXPECT_TRUE(Stored().Shop.Drills.IsOpen[GlobalConstants::IAPModelNumber]);
+    EXPECT_EQ(readyStands(), 2);
+}
+
+// A sign opens its offer without the cooldowns, and hides once the offer makes no sense.
+TEST_F(OffersTest, AnOfferSignOpensItsOfferWhileItMakesSense) {
+    Start(R"("Resources": {"Resources": {"0": 100}})");
+    _game->Wait(3.5);
+    _game->Tap("StarterOffersUI._closeButton");
+    _game->Wait(0.5);
+    _game->Place({-11, 0, -1.5f});
+    _game->Look({-13.6f, 1.4f, -1.5f});
+    _game->Wait(0.6);
+    _game->Tap("InteractionView");
+    _game->Wait(0.6);
+    EXPECT_EQ(TextOf("SpecialOffersUI._offerHeader"),
+              Assets::Settings<OfferCatalogue>().Of(SpecialOfferType::Money).NameCode.Text());
+    _game->Tap("SpecialOffersUI._closeButton");
+    _game->Wait(0.6);
+    Record().Resources.AddCurrency(40000, ResourceTypes::Money);
+    events::IAP::OnInApp.Raise("USD", 1, "IAP", "ShopMoney1", "cart");
+    _game->Wait(0.6);
+    EXPECT_EQ(CurrentInteraction(), InteractionTypes::Empty);
 }

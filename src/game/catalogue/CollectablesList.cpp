@@ -99,8 +99,9 @@ bool CollectablesList::NotForCollectionAlbum(CollectableTypes type) {
 
 bool CollectablesList::IsSpecialKind(CollectableTypes type) {
     using enum CollectableTypes;
-    const CollectableTypes kinds[] = {Chest, Key,  HardCurrency, GiftBox, HouseTrash,
-                                      Safe,  Bone, PlantSeed,    Plant};
+    const CollectableTypes kinds[] = {Chest,      Key,          HardCurrency, GiftBox,
+                                      HouseTrash, Safe,         Bone,         PlantSeed,
+                                      Plant,      SpecialOffer, NativeIAP};
     return std::find(std::begin(kinds), std::end(kinds), type) != std::end(kinds);
 }
 

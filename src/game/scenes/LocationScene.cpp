@@ -7,6 +7,7 @@
 #include "game/offers/InitialOffer.h"
 #include "game/offers/OfferPopupButton.h"
 #include "game/offers/PaymentBlockerUI.h"
+#include "game/offers/PurchasePoints.h"
 #include "game/offers/SmartOffers.h"
 #include "game/offers/SpecialOffers.h"
 #include "game/offers/StarterOffers.h"
@@ -306,6 +307,27 @@ private:
         InitialOffer::Build(holder, offers);
         OfferPopupButton::Build(_hud);
         PaymentBlockerUI::Build(_scene.Add<ui::Canvas>(CanvasOrder::PaymentBlocker));
+        AddPurchasePoints();
+    }
+
+    void AddPurchasePoints() {
+        const auto item = [](const char* key) -> const CollectableSO& {
+            return Assets::Named<CollectableSO>(key);
+        };
+        using enum StoreProductNames;
+        NativeIAPObject::Build(AddSpot("EliteShovelStand"), item("elite_shovel_stand"),
+                               EliteShovel);
+        NativeIAPObject::Build(AddSpot("EliteDrillStand"), item("elite_drill_stand"), EliteDrill);
+        NativeIAPObject::Build(AddSpot("EliteHooverStand"), item("elite_hoover_stand"),
+                               EliteHoover);
+        SpecialOfferObject::Build(AddSpot("MoneyOfferSign"), item("money_offer_sign"),
+                                  SpecialOfferType::Money);
+        SpecialOfferObject::Build(AddSpot("PedlarOfferSign"), item("pedlar_offer_sign"),
+                                  SpecialOfferType::Morshu);
+        SpecialOfferObject::Build(AddSpot("KeysOfferSign"), item("keys_offer_sign"),
+                                  SpecialOfferType::LordOfTheKeys);
+        SpecialOfferObject::Build(AddSpot("SeedsOfferSign"), item("seeds_offer_sign"),
+                                  SpecialOfferType::Seeds);
     }
 
     void AddPause() {
