@@ -266,9 +266,8 @@ TEST_F(OffersTest, AToolStandSellsItsToolOnTheSpot) {
     const auto readyStands = [] {
         std::vector<NativeIAPObject*> stands;
         World::Get().Scene().FindBelow(stands);
-        return std::count_if(stands.begin(), stands.end(), [](const NativeIAPObject* stand) {
-            return stand->Container().IsActive();
-        });
+        return std::count_if(stands.begin(), stands.end(),
+                             [](const NativeIAPObject* stand) { return stand->IsOffered(); });
     };
     EXPECT_EQ(readyStands(), 0);
     Start(R"("RadarIsOpen": true)");

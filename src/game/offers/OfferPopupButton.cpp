@@ -31,7 +31,7 @@ OfferPopupButton& OfferPopupButton::Build(ui::Node& hud) {
     popup._canvasGroup = group;
     auto& holder = group.Put<ui::Node>("", ui::At(TopRight, {-6, 0}, Vec2(110)));
     popup._button = Pieces::GlyphButton(holder, "OfferPopupButton._button", ui::Fill(),
-                                        Theme::Orange, Glyph::Gift);
+                                        Theme::Orange, Glyph::Star);
     popup._attentionAnimator = holder.Attach<Animator>("pulse");
     popup._text =
         group.Put<ui::Text>("OfferPopupButton._text", ui::At(BottomRight, {0, 0}, {300, 54}),

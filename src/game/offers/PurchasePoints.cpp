@@ -44,6 +44,8 @@ Pickup::Sight PurchasePoint::Look() const {
 // It needs no freeing: it is ready where it stands.
 void PurchasePoint::Start() {
     Collectable::Start();
+    // Nothing is buried here for the radar to show.
+    DisableRadarPass();
     SetReadyToCollect();
     DisableRigidbody();
 }
@@ -65,9 +67,20 @@ void PurchasePoint::Refresh() {
 }
 
 void PurchasePoint::OnLoadSave(const SaveData& data) {
-    const bool isVisible = IsVisibleFor(data);
-    _container->SetActive(isVisible);
-    isVisible ? EnableCollider() : DisableCollider();
+    _isOffered = IsVisibleFor(data);
+    _isOffered ? EnableCollider() : DisableCollider();
+    ShowIfNear();
+}
+
+void PurchasePoint::Update() {
+    ShowIfNear();
+}
+
+void PurchasePoint::ShowIfNear() {
+    const PlayerPose* player = PlayerPose::Current();
+    const bool isNear =
+        player && glm::distance(player->GetPose().Position, Owner().Position()) < DrawnWithin;
+    _container->SetActive(_isOffered && isNear);
 }
 
 NativeIAPObject& NativeIAPObject::Build(Object& spot, const CollectableSO& item,

@@ -20,14 +20,23 @@ public:
     // Shows it or hides it, as the record says.
     void OnLoadSave(const SaveData& data);
     virtual bool IsVisibleFor(const SaveData& data) const = 0;
+    // It stands in the yard for the player to take.
+    bool IsOffered() const { return _isOffered; }
+
+    // Beyond this, it is too small to read, and not drawn.
+    static constexpr float DrawnWithin = 18;
 
 protected:
     void Start() override;
     void OnEnable() override;
+    void Update() override;
     // Refreshes it from the running record a while after `event`.
     template <class... Args>
     void RefreshLaterOn(Event<Args...>& event, float seconds);
     void Refresh();
+    void ShowIfNear();
+
+    bool _isOffered = false;
 };
 
 // An elite tool on a stand, bought in the store on the spot.
