@@ -271,10 +271,8 @@ TEST_F(TreasureTest, StoredFindsComeBackAsTheyWereAndUnknownNumbersArePassedOver
     const Vec3 buried{2, -6, 2};
     const Vec3 near{1, 0.3f, -6};
     const Vec3 far{1, 0.3f, 18};
-    // Far past the end of the list, however long it grows.
-    const int unknown = 9999;
     Start(StoredFinds({StoredFind(buried, 1, false), StoredFind(near, 2, true),
-                       StoredFind({3, -6, 3}, unknown, false), StoredFind(far, 3, true),
+                       StoredFind({3, -6, 3}, 9999, false), StoredFind(far, 3, true),
                        StoredFind({4, -6, 4}, -1, false)}));
     _game->Wait(1);
     const auto& finds = Generator().Collectables();

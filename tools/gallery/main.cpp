@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Layouts.h"
+#include "game/widgets/Pieces.h"
 #include "game/widgets/Theme.h"
 
 namespace {
@@ -81,6 +82,41 @@ void DrawSheets(const std::string& folder, const std::string& filter, const std:
     }
 }
 
+// The desktop's icon of the game: the title's island in its sky, square.
+void BuildAppIcon(Object& scene) {
+    Object& stage = scene.AddChild("IconStage");
+    stage.SetLayer(Layer::Preview);
+    Object& island = stage.AddChild("Island");
+    island.SetLocalEuler({0, 30, 0});
+    island.Attach<MeshRenderer>(Model::Named("title_island"));
+    auto& camera = stage.AddChild("Camera", {0, 3.4f, -13}).Attach<Camera>();
+    camera.Owner().LookAt({0, -0.2f, 0});
+    camera.Shows = {Layer::Preview};
+    camera.Behind = Camera::Backdrop::Transparent;
+    camera.FieldOfView = 26;
+    camera.Near = 5;
+    camera.Target = std::make_shared<RenderTexture>(Int2(512));
+
+    auto& canvas = scene.Add<ui::Canvas>(0);
+    Pieces::Backdrop(canvas, {.Face = Color::Hex(0x3D9BE9), .FaceBottom = Color::Hex(0xBFE6FA)});
+    canvas.Put<ui::Image>("", ui::Fill(), camera.Target);
+}
+
+void DrawAppIcon(const std::string& path, const std::string& assets) {
+    const TemporaryFolder data;
+    Engine engine({.AssetsFolder = assets, .DataFolder = data.Path(), .Pixels = Int2(256)});
+    const GlWindow context(GlWindow::Kind::Offscreen, "trovenna-gallery", Int2(16));
+    Renderer renderer;
+    World::Get().DefineScene(path, BuildAppIcon);
+    World::Get().LoadScene(path).AllowActivation();
+    engine.Tick();
+    renderer.Draw();
+    if (!renderer.ReadFrame().SavePng(path)) {
+        throw FatalError("cannot write " + path);
+    }
+    std::cout << path << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,10 +129,17 @@ int main(int argc, char** argv) {
     commandLine.add_option("folder", folder, "Where the sheets go")->capture_default_str();
     commandLine.add_option("--only", filter, "Only the models with this in their name");
     commandLine.add_option("--assets", assets, "Another assets folder");
+    std::string appIcon;
+    commandLine.add_option("--app-icon", appIcon, "Draws only the desktop's icon, into this file")
+        ->type_name("FILE");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        DrawSheets(folder, filter, assets);
+        if (!appIcon.empty()) {
+            DrawAppIcon(appIcon, assets);
+        } else {
+            DrawSheets(folder, filter, assets);
+        }
     } catch (const std::exception& error) {
         std::cerr << "trovenna-gallery: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,8 @@ struct Picture {
     const Bytes4& At(int x, int y) const { return Pixels[x + y * Size.x]; }
 
     bool SavePng(const std::string& path) const;
+    // Nothing when the bytes are not a picture.
+    static std::optional<Picture> FromPng(std::span<const uint8_t> bytes);
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

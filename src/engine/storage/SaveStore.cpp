@@ -52,7 +52,10 @@ bool IsSound(const std::string& path) {
 }  // namespace
 
 SaveStore::SaveStore(const std::string& folder)
-    : _lock(folder), _path(folder + "/save.db"), _backupPath(folder + "/save.backup.db") {
+    : _lock(folder),
+      _folder(folder),
+      _path(folder + "/save.db"),
+      _backupPath(folder + "/save.backup.db") {
     if (!fs::exists(_path) || !IsSound(_path)) {
         Repair();
     }

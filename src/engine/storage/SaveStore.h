@@ -39,6 +39,9 @@ public:
     // For seeing how the game copes with a full disk.
     void RefuseWrites(bool isRefusing);
 
+    // The app's own data folder, which holds the file.
+    const std::string& Folder() const { return _folder; }
+
 private:
     void Open();
     void Repair();
@@ -46,6 +49,7 @@ private:
     bool CopyInto(Database& source, const std::string& path) const;
 
     FolderLock _lock;
+    std::string _folder;
     std::string _path;
     std::string _backupPath;
     std::unique_ptr<Database> _database;
