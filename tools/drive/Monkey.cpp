@@ -25,7 +25,7 @@ constexpr int MostStepsBack = 16;
 bool IsAWayOut(const std::string& name) {
     static const std::regex out(
         "close|exit|back|cancel|nothanks|gotit|continue|resume|claim|"
-        "accept|ok\\b|skip|later",
+        "accept|ok\\b|skip|later|confirmbutton|_nobutton",
         std::regex::icase);
     return std::regex_search(name, out);
 }
