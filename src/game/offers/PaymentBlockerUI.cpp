@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
+#include "engine/core/Time.h"
 #include "game/catalogue/OfferSettings.h"
 #include "game/events/Monetization.h"
 #include "game/widgets/Pieces.h"
@@ -14,8 +15,8 @@ PaymentBlockerUI& PaymentBlockerUI::Build(ui::Node& root) {
     blocker._canvasGroup = group;
     blocker._background = Pieces::Backdrop(group, Theme::Flat({0, 0, 0, 1}, 0));
     auto& chip = group.Put<ui::Panel>("", ui::Centered({720, 140}), Theme::Chip);
-    Pieces::Pictogram(chip, ui::At(ui::Anchor::Left, {40, 4}, Vec2(64)), Glyph::Repeat,
-                      Theme::Outlined.Tinted(Theme::Orange));
+    blocker._spinner = Pieces::Pictogram(chip, ui::At(ui::Anchor::Left, {40, 0}, Vec2(64)),
+                                         Glyph::Repeat, Theme::Outlined.Tinted(Theme::Orange));
     blocker._paymentText =
         chip.Put<ui::Text>("PaymentBlockerUI._paymentText",
                            ui::At(ui::Anchor::Right, {-36, 4}, {560, 100}), Theme::Ink.Sized(36));
@@ -24,6 +25,13 @@ PaymentBlockerUI& PaymentBlockerUI::Build(ui::Node& root) {
 
 void PaymentBlockerUI::OnEnable() {
     Listen(events::IAP::OnLaunchPurchase, &PaymentBlockerUI::Launch);
+}
+
+void PaymentBlockerUI::Update() {
+    if (_canvasGroup->Alpha() > 0) {
+        const float turn = _spinner->LocalEuler().z - SpinSpeed * Time::Delta(Clock::Real);
+        _spinner->SetLocalEuler({0, 0, turn});
+    }
 }
 
 // Everything here runs on real time: a purchase may start from the pause menu.

@@ -8,6 +8,8 @@
 class PaymentBlockerUI final : public Component {
 public:
     static constexpr float FadeTime = 0.5f;
+    // Degrees a second.
+    static constexpr float SpinSpeed = 270;
 
     static PaymentBlockerUI& Build(ui::Node& root);
 
@@ -15,9 +17,11 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
 
     Ref<ui::Group> _canvasGroup;
     Ref<ui::Panel> _background;
     Ref<ui::Text> _paymentText;
+    Ref<ui::Text> _spinner;
     TaskHandle _endTimer;
 };
