@@ -7,6 +7,8 @@
 #include "game/common/GlobalConstants.h"
 #include "game/events/Monetization.h"
 #include "game/events/Player.h"
+#include "game/events/Tools.h"
+#include "game/events/Treasure.h"
 #include "game/offers/PurchasePoints.h"
 #include "game/offers/StarterOffers.h"
 #include "support/Matchers.h"
@@ -311,4 +313,62 @@ TEST_F(OffersTest, AnOfferSignOpensItsOfferWhileItMakesSense) {
     events::IAP::OnInApp.Raise("USD", 1, "IAP", "ShopMoney1", "cart");
     _game->Wait(0.6);
     EXPECT_EQ(CurrentInteraction(), InteractionTypes::Empty);
+}
+
+// Each want counts its reports in the visit, and its offer comes at the report that its period
+// names: the (N+2)-th, where N is the period.
+TEST_F(OffersTest, ASpecialOfferComesAtTheReportThatItsPeriodNames) {
+    using enum SpecialOfferType;
+    struct Case {
+        Event<bool>* Report;
+        int Nth;
+        SpecialOfferType Offer;
+    };
+    const Case cases[] = {
+        {&events::BackpackHandler::OnChangeBackpackStatus, 5, InfiniteBackpack},
+        {&events::StaminaHandler::OnChangeStaminaStatus, 7, InfiniteStamina},
+        {&events::StaminaHandler::OnChangeDrillStaminaStatus, 7, InfiniteDrill},
+        {&events::StaminaHandler::OnChangeHooverStaminaStatus, 5, InfiniteHoover},
+        {&events::StaminaHandler::OnChangeRadarStaminaStatus, 5, InfiniteRadar},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(NameOf(test.Offer));
+        Start();
+        const auto& offers = Assets::Settings<OfferCatalogue>();
+        for (int report = 1; report < test.Nth; ++report) {
+            test.Report->Raise(false);
+        }
+        _game->Wait(0.5);
+        EXPECT_FALSE(IsShown("SpecialOffersUI._buyButton"));
+        test.Report->Raise(false);
+        _game->Wait(0.5);
+        EXPECT_EQ(TextOf("SpecialOffersUI._offerHeader"), offers.Of(test.Offer).NameCode.Text());
+    }
+}
+
+// The remove-ads offer follows the first interstitial of a visit on real time, and the next ones
+// only once the cooldown between offers has run.
+TEST_F(OffersTest, TheRemoveAdsOfferFollowsInterstitialsOutsideTheCooldown) {
+    Start();
+    _game->Wait(3.5);
+    _game->Tap("StarterOffersUI._closeButton");
+    events::AdsSystem::OnInterstitialClosed.Raise();
+    _game->Wait(1.8);
+    EXPECT_FALSE(IsShown("SpecialOffersUI._buyButton"));
+    _game->Wait(0.4);
+    ASSERT_TRUE(IsShown("SpecialOffersUI._buyButton"));
+    _game->Wait(1);
+    _game->Tap("SpecialOffersUI._noThanksButton");
+    _game->Wait(0.5);
+    for (int closed = 2; closed <= 4; ++closed) {
+        events::AdsSystem::OnInterstitialClosed.Raise();
+    }
+    _game->Wait(2.5);
+    EXPECT_FALSE(IsShown("SpecialOffersUI._buyButton"));
+    _game->Wait(60);
+    for (int closed = 5; closed <= 7; ++closed) {
+        events::AdsSystem::OnInterstitialClosed.Raise();
+    }
+    _game->Wait(2.5);
+    EXPECT_TRUE(IsShown("SpecialOffersUI._buyButton"));
 }
