@@ -54,8 +54,9 @@ std::string ShownWidgets() {
     return names;
 }
 
+// Free to walk and look, and so to walk back to the hole: indoors there is nothing to dig.
 bool CanDig() {
-    for (const char* name : {DigButton, MoveStick}) {
+    for (const char* name : {MoveStick, "ControlUI._rotateJoystick"}) {
         const std::optional<ui::Widget> widget = ui::FindWidget(name);
         if (!widget || !widget->IsInteractable || !ui::IsReachable(*widget)) {
             return false;
@@ -178,21 +179,58 @@ bool Monkey::CanGetBackToDigging() {
         if (_game->IsPlayable() && CanDig()) {
             return true;
         }
+        const std::vector<ui::Widget> tappable = TappableWidgets();
         std::vector<ui::Widget> ways;
-        for (const ui::Widget& widget : TappableWidgets()) {
+        for (const ui::Widget& widget : tappable) {
             if (IsAWayOut(widget.Name)) {
                 ways.push_back(widget);
             }
         }
+        // A window may have to be dealt with first: skill points to place, or a lock to crack,
+        // which is left only by solving it.
+        if (const std::optional<ui::Widget> lock = ui::FindWidget("SafeMiniGameUI._dragZone")) {
+            SweepAcross(*lock);
+            continue;
+        }
+        if (ways.empty()) {
+            ways = tappable;
+        }
         try {
             if (!ways.empty()) {
-                _game->Tap(OneOf(ways).Name);
+                const std::string& way = OneOf(ways).Name;
+                if (_options.IsTalkative) {
+                    fmt::print("       back: {}\n", way);
+                }
+                _game->Tap(way);
             }
         } catch (const DriveError&) {}
         _game->Wait(1);
         Check("going back to digging");
+        if (_game->HasAskedToClose()) {
+            Restart();
+        }
     }
     return _game->IsPlayable() && CanDig();
+}
+
+// Back and forth across a widget, at no great speed, as a dial is turned.
+void Monkey::SweepAcross(const ui::Widget& widget) {
+    const Vec2 centre = PixelsOf(widget);
+    const float reach = widget.Area.Size().x * ui::Screen::Get().PixelsPerUnit() * 0.4f;
+    for (int sweep = 0; sweep < 6; ++sweep) {
+        const float direction = sweep % 2 == 0 ? 1.0f : -1.0f;
+        const int steps = Between(20, 90);
+        _game->Touch(ui::Screen::Phase::Down, Finger, centre - Vec2(direction * reach, 0));
+        _game->Tick();
+        for (int step = 1; step <= steps; ++step) {
+            const float share = static_cast<float>(step) / static_cast<float>(steps);
+            _game->Touch(ui::Screen::Phase::Move, Finger,
+                         centre + Vec2(direction * reach * (2 * share - 1), 0));
+            _game->Tick();
+        }
+        _game->Lift(Finger);
+        _game->Tick();
+    }
 }
 
 std::string Monkey::TapSomething() {
@@ -263,7 +301,11 @@ std::string Monkey::Rest() {
     return fmt::format("waited {:.1f} s", seconds);
 }
 
+// As a player who walks there: never from inside a window.
 std::string Monkey::VisitAStation() {
+    if (!CanDig()) {
+        return "could not walk away from the window";
+    }
     std::vector<MiniGame*> found;
     World::Get().Scene().FindBelow(found);
     std::vector<Vec3> stations;
