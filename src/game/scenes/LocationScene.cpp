@@ -17,6 +17,7 @@
 #include "game/places/outside/OutsideDecorUpgradeStation.h"
 #include "game/places/plants/PlantsHolder.h"
 #include "game/places/portals/PortalSystem.h"
+#include "game/places/rig/DrillingRigStation.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
@@ -82,6 +83,10 @@
 #include "game/treasure/BackpackHandler.h"
 #include "game/treasure/BackpackPanel.h"
 #include "game/treasure/CollectablesGenerator.h"
+#include "game/treasure/chests/ChestHolder.h"
+#include "game/treasure/chests/ChestKeysPanel.h"
+#include "game/treasure/containers/CollectableGift.h"
+#include "game/treasure/generators/SideGenerators.h"
 #include "game/widgets/Theme.h"
 
 namespace {
@@ -105,6 +110,7 @@ public:
         AddStations();
         AddHouse();
         AddOutsideDecor();
+        AddDrillingRig();
         AddShops();
         AddHud();
         AddProgression();
@@ -218,9 +224,15 @@ private:
             .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
     }
 
+    // The generator, the finds that come beside it, and the chests waiting in their zone.
     void AddTreasure() {
-        _scene.AddChild("CollectablesGenerator")
-            .Attach<CollectablesGenerator>(_name, _player->Owner());
+        Object& treasure = _scene.AddChild("CollectablesGenerator");
+        auto& generator = treasure.Attach<CollectablesGenerator>(_name, _player->Owner());
+        treasure.Attach<GiftBoxCollectablesGenerator>(generator);
+        treasure.Attach<GroundGiftCollectablesGenerator>(generator, AddSpot("GroundGift"));
+        treasure.Attach<HardCurrencyCollectablesGenerator>(generator);
+        Radar_CollectableGift::Place(*_controller->Pointers.RadarGiftBoxPointer);
+        ChestHolder::Build(AddSpot("ChestZone"), _name);
         _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
     }
 
@@ -251,6 +263,8 @@ private:
         OutsideDecorUpgradeStation::Build(AddSpot("OutsideDecorStation"), *_props, _name);
     }
 
+    void AddDrillingRig() { DrillingRigStation::Build(AddSpot("DrillingRig"), _name); }
+
     // The tool shop is the building at its spot; the currency shop opens over anything.
     void AddShops() {
         _shop = ShopStation::Build(AddSpot("ToolShop"), ShopTypes::Tools, {4.3f, 3.2f, 2.6f},
@@ -262,6 +276,7 @@ private:
     void AddHud() {
         StaminaPanel::Build(_hud);
         BackpackPanel::Build(_hud);
+        ChestKeysPanel::Build(_hud);
         StaminaUI::BuildToolBars(_hud);
         ModeButton::BuildAll(_hud);
         ExitRopeButton::Build(_hud);

@@ -49,6 +49,7 @@ void CurrencyShopUI::OnEnable() {
     Listen(events::HouseDoorStation::OnNotEnoughCurrency, shortOf);
     Listen(events::OutsideDecorMiniGameUI::OnNotEnoughCurrency, shortOf);
     Listen(events::PlantCell::OnNotEnoughCurrency, shortOf);
+    Listen(events::DrillingRigStation::OnNotEnoughCurrency, shortOf);
     // The counters' buttons, pressed in a shop: nothing was short, it is just the bank.
     Listen(events::SpecialOffers::OnCallToOpenCurrencyShop,
            [this](ResourceTypes type) { ShowOver(type); });
