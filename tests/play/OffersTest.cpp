@@ -346,13 +346,22 @@ TEST_F(OffersTest, ASpecialOfferComesAtTheReportThatItsPeriodNames) {
     }
 }
 
-// The remove-ads offer follows the first interstitial of a visit on real time, and the next ones
-// only once the cooldown between offers has run.
+// The remove-ads offer follows the 1st, 4th, 7th... interstitial of a visit on real time, unless
+// another offer is in sight or the cooldown between offers runs.
 TEST_F(OffersTest, TheRemoveAdsOfferFollowsInterstitialsOutsideTheCooldown) {
     Start();
     _game->Wait(3.5);
+    const auto closeInterstitials = [](int count) {
+        for (int closed = 0; closed < count; ++closed) {
+            events::AdsSystem::OnInterstitialClosed.Raise();
+        }
+    };
+    closeInterstitials(1);
+    _game->Wait(2.5);
+    EXPECT_FALSE(IsShown("SpecialOffersUI._buyButton"));
     _game->Tap("StarterOffersUI._closeButton");
-    events::AdsSystem::OnInterstitialClosed.Raise();
+    _game->Wait(0.5);
+    closeInterstitials(3);
     _game->Wait(1.8);
     EXPECT_FALSE(IsShown("SpecialOffersUI._buyButton"));
     _game->Wait(0.4);
@@ -360,15 +369,11 @@ TEST_F(OffersTest, TheRemoveAdsOfferFollowsInterstitialsOutsideTheCooldown) {
     _game->Wait(1);
     _game->Tap("SpecialOffersUI._noThanksButton");
     _game->Wait(0.5);
-    for (int closed = 2; closed <= 4; ++closed) {
-        events::AdsSystem::OnInterstitialClosed.Raise();
-    }
+    closeInterstitials(3);
     _game->Wait(2.5);
     EXPECT_FALSE(IsShown("SpecialOffersUI._buyButton"));
     _game->Wait(60);
-    for (int closed = 5; closed <= 7; ++closed) {
-        events::AdsSystem::OnInterstitialClosed.Raise();
-    }
+    closeInterstitials(3);
     _game->Wait(2.5);
     EXPECT_TRUE(IsShown("SpecialOffersUI._buyButton"));
 }

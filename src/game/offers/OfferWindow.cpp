@@ -71,6 +71,20 @@ OfferWindow& OfferWindow::Build(ui::Node& root, const std::string& name) {
     return window;
 }
 
+void OfferWindow::Awake() {
+    Window::Awake();
+    _windows.push_back(this);
+}
+
+void OfferWindow::OnDestroy() {
+    std::erase(_windows, this);
+}
+
+bool OfferWindow::IsAnyActive() {
+    return std::any_of(_windows.begin(), _windows.end(),
+                       [](const OfferWindow* window) { return window->IsActive(); });
+}
+
 void OfferWindow::OnEnable() {
     Listen(_buyButton->OnClick, [this] {
         PressFeedback(*this, *_buyButton);

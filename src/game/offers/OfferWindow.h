@@ -34,6 +34,8 @@ public:
     void Close();
     void Hide() override;
     bool IsActive() const { return _isActive; }
+    // An offer of some family is in sight: one that comes by itself waits for another time.
+    static bool IsAnyActive();
 
     // The text of its list, as the window writes it.
     static std::string ItemsText(const OfferView& view);
@@ -45,6 +47,8 @@ public:
     Event<float> OnHidden;
 
 private:
+    void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void Update() override;
     void DrawPicture(const OfferData& data);
@@ -66,4 +70,6 @@ private:
     float _showOfferTime = 0;
     float _shineEffect = -0.25f;
     bool _isActive = false;
+
+    static inline std::vector<const OfferWindow*> _windows;
 };

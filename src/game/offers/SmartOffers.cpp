@@ -58,7 +58,8 @@ bool SmartOffers::IsReadyToShowOffer(const SaveData& data) const {
     const int remainder = period == 0 ? _exitShopCounter : _exitShopCounter % period;
     return data.Tutorial.IsCompleted && data.Analytics.Playtime >= settings.StartPlaytimeToShow &&
            StoreStatus::IsOpen() && (_exitShopCounter == 0 || remainder == 0) &&
-           Time::Now() - _lastTimerShowedOffer > static_cast<float>(settings.Cooldown);
+           Time::Now() - _lastTimerShowedOffer > static_cast<float>(settings.Cooldown) &&
+           !OfferWindow::IsAnyActive();
 }
 
 std::optional<SmartOfferType> SmartOffers::GenerateSmartOffer(const SaveData& data) const {

@@ -227,7 +227,8 @@ bool SpecialOffers::IsReadyToShowOffer(SpecialOfferType type, bool useChecks) co
     if (!useChecks) {
         return true;
     }
-    return CheckOverallCooldown(type) && CheckOfferCooldown(type) && CheckOfferOnlyOnce(type);
+    return CheckOverallCooldown(type) && CheckOfferCooldown(type) && CheckOfferOnlyOnce(type) &&
+           !OfferWindow::IsAnyActive();
 }
 
 bool SpecialOffers::CheckOverallCooldown(SpecialOfferType type) const {

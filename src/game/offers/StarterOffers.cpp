@@ -96,7 +96,7 @@ void StarterOffers::OnEnable() {
 bool StarterOffers::IsReadyToShowOffer(const SaveData& data) const {
     return !TutorialStatus::IsRunning() && data.Tutorial.IsCompleted && StoreStatus::IsOpen() &&
            !_isSmartOfferShowed && !_isSpecialOfferShowed && !_isDailyRewardShowed &&
-           !_isShopShowed;
+           !_isShopShowed && !OfferWindow::IsAnyActive();
 }
 
 void StarterOffers::TryToShowStarterOffer(const SaveData& data) {
