@@ -300,8 +300,8 @@ TEST_F(OffersTest, AnOfferSignOpensItsOfferWhileItMakesSense) {
     _game->Wait(3.5);
     _game->Tap("StarterOffersUI._closeButton");
     _game->Wait(0.5);
-    _game->Place({-11, 0, -1.5f});
-    _game->Look({-13.6f, 1.4f, -1.5f});
+    _game->Place({-6.4f, 0, -12.2f});
+    _game->Look({-7.5f, 1.4f, -14.5f});
     _game->Wait(0.6);
     _game->Tap("InteractionView");
     _game->Wait(0.6);
