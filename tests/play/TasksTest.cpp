@@ -130,6 +130,8 @@ TEST_F(TasksTest, EachKindIsCountedByItsOwnEvent) {
     ASSERT_EQ(std::size(kinds), EnumCount<TaskTypes>);
     for (const auto& kind : kinds) {
         SCOPED_TRACE(NameOf(kind.Type));
+        // Each dive starts at the turf, whatever the dives of the other kinds reached.
+        Record().Analytics.MaxPlayerDepth = 0;
         const TaskData& task = SetActive(kind.Type);
         for (const auto& any : kinds) {
             any.Raise();
@@ -161,6 +163,14 @@ TEST_F(TasksTest, ASetHasFiveDifferentKindsThatThePlayerCanFinishAndNoneOfYester
                                   SpendAllDrillEnergy, UpgradeDrill}) {
         EXPECT_FALSE(TaskInitializer::CanThisTaskBeGenerated(Record(), never, SceneNames::Game))
             << NameOf(never);
+    }
+    // Laying bones once one waits and the album once it has been shown.
+    Record().DinosaurBoneTutorialCompleted = true;
+    Record().AlbumStationTutorialCompleted = true;
+    Record().Dinosaurs.FoundBone(SceneNames::Game, 0);
+    for (const TaskTypes offered : {PlaceBone, WatchCollectionAlbum}) {
+        EXPECT_TRUE(TaskInitializer::CanThisTaskBeGenerated(Record(), offered, SceneNames::Game))
+            << NameOf(offered);
     }
     // A chest is to be opened once one stands in the zone and there is a key.
     Record().Chests.AddChest(CollectableRarity::Rare, SceneNames::Game);

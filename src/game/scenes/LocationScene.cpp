@@ -30,6 +30,7 @@
 #include "game/progression/levels/PlayerLevelPanel.h"
 #include "game/progression/levels/PlayerLevelSystem.h"
 #include "game/progression/levels/SkillsWindow.h"
+#include "game/progression/notifications/Notificator.h"
 #include "game/progression/tasks/TaskActionHandler.h"
 #include "game/progression/tasks/TaskInitializer.h"
 #include "game/progression/tasks/TaskPanel.h"
@@ -40,6 +41,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
+#include "game/services/store/InAppUpdate.h"
 #include "game/shell/hud/GameUI.h"
 #include "game/shell/hud/ResourcePanel.h"
 #include "game/shell/hud/Thought.h"
@@ -85,9 +87,13 @@
 #include "game/treasure/BackpackHandler.h"
 #include "game/treasure/BackpackPanel.h"
 #include "game/treasure/CollectablesGenerator.h"
+#include "game/treasure/album/CollectionAlbumStation.h"
 #include "game/treasure/chests/ChestHolder.h"
 #include "game/treasure/chests/ChestKeysPanel.h"
+#include "game/treasure/collections/CollectionAlbumThought.h"
 #include "game/treasure/containers/CollectableGift.h"
+#include "game/treasure/dinosaur/DinosaurCollectablesGenerator.h"
+#include "game/treasure/dinosaur/DinosaurStation.h"
 #include "game/treasure/generators/SideGenerators.h"
 #include "game/widgets/Theme.h"
 
@@ -233,6 +239,7 @@ private:
         treasure.Attach<GiftBoxCollectablesGenerator>(generator);
         treasure.Attach<GroundGiftCollectablesGenerator>(generator, AddSpot("GroundGift"));
         treasure.Attach<HardCurrencyCollectablesGenerator>(generator);
+        treasure.Attach<DinosaurCollectablesGenerator>(_name, generator);
         Radar_CollectableGift::Place(*_controller->Pointers.RadarGiftBoxPointer);
         ChestHolder::Build(AddSpot("ChestZone"), _name);
         _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
@@ -251,6 +258,11 @@ private:
         HooverStaminaStation::Build(AddSpot("HooverStaminaStation"));
         ChangeLocationStation::Build(AddSpot("LocationStation"));
         PlantsHolder::Build(*_controller->Pointers.PlantPointer, _name);
+        CollectionAlbumStation::Build(*_controller->Pointers.AlbumPointer);
+        // A location's skeleton stands only where it has one.
+        if (const auto* bones = Assets::Settings<DinosaurBonesListsSettingsSO>().GetList(_name)) {
+            DinosaurStation::Build(*_controller->Pointers.DinosaurPointer, _name, *bones);
+        }
     }
 
     // The yard goes while the player is inside behind a shut door.
@@ -290,6 +302,7 @@ private:
         RewardedButtonsGroup::Build(_hud);
         ShopButton::Build(_hud, *_shop);
         Thought::Build(_hud);
+        CollectionAlbumThought::Build(_hud);
     }
 
     // Daily tasks, levels, skills and daily rewards: their HUD panels and their windows.
@@ -306,6 +319,8 @@ private:
         SkillsWindow::Build(_rewards);
         progression.Attach<DailyRewardSystem>();
         DailyRewardWindow::Build(_rewards);
+        Notificator::Build(progression);
+        InAppUpdate::Build(progression);
     }
 
     void AddTutorial() {
