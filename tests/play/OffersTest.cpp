@@ -44,6 +44,8 @@ protected:
 };
 
 constexpr const char* Fresh = R"("Tutorial": {"CurrentState": 0, "IsCompleted": false})";
+// Enough money that no coin pack is wanted: the first tool kit is then the one offer that fits.
+constexpr const char* Starting = R"("Resources": {"Resources": {"0": 6000}})";
 
 }  // namespace
 
@@ -84,7 +86,7 @@ TEST_F(OffersTest, TheInitialOfferTurnedDownComesBackAtTheNextLoadAndSortsThePay
 
 // A new player with the first tools is offered the first tool kit, a few seconds after the load.
 TEST_F(OffersTest, AStarterOfferFitsTheProgressAndIsRememberedAcrossARestart) {
-    StartAsking("");
+    StartAsking(Starting);
     _game->Wait(3);
     ASSERT_TRUE(IsShown("StarterOffersUI._buyButton"));
     EXPECT_EQ(
@@ -185,7 +187,7 @@ TEST_F(OffersTest, TheRemoveAdsOfferFromThePauseMenuCanBeTurnedDownAndIsGoneOnce
 // The money button alternates its two offers, and a money offer turned down does not take the
 // pop-up button from the offer that it recalls.
 TEST_F(OffersTest, TheMoneyButtonOffersMoneyThenMoreMoney) {
-    Start();
+    Start(Starting);
     _game->Wait(5.5);
     _game->Tap("StarterOffersUI._closeButton");
     _game->Wait(0.6);

@@ -30,13 +30,3 @@ void InitialOffer::TryToShowOffer(InitialOfferType type) {
         events::InitialOffer::OnShowInitialOffer.Raise();
     }
 }
-
-// How long a player who has not bought it looked at it says how keen a payer they may be.
-void InitialOffer::OnHidden(InitialOfferType type, float seconds) {
-    PurchasesData& purchases = SaveSystem::Purchases();
-    if (!purchases.IsInitialOfferBuyed(type)) {
-        const float keen = Assets::Settings<InAppSettings>().AverageWatchOfferTimeDolphin;
-        purchases.Type =
-            seconds >= keen ? PlayerPayingBehaviourTypes::Dolphin : PlayerPayingBehaviourTypes::Fry;
-    }
-}

@@ -14,5 +14,4 @@ public:
 
 private:
     void OnEnable() override;
-    void OnHidden(InitialOfferType type, float seconds) override;
 };

@@ -21,9 +21,6 @@ struct OfferFamily<SpecialOfferType> {
     static inline auto& Shown = events::SpecialOffersUI::OnShowSpecialOffer;
     static inline auto& Closed = events::SpecialOffersUI::OnCloseSpecialOffer;
     static inline auto& Hidden = events::SpecialOffersUI::OnHideSpecialOffer;
-    static void Watch(Type type, float seconds) {
-        SaveSystem::Data().OfferBehaviour.AddSpecialOfferWatchData(type, seconds);
-    }
 };
 
 template <>
@@ -34,9 +31,6 @@ struct OfferFamily<StarterOfferType> {
     static inline auto& Shown = events::StarterOffersUI::OnShowStarterOffer;
     static inline auto& Closed = events::StarterOffersUI::OnCloseStarterOffer;
     static inline auto& Hidden = events::StarterOffersUI::OnHideStarterOffer;
-    static void Watch(Type type, float seconds) {
-        SaveSystem::Data().OfferBehaviour.AddStarterOfferWatchData(type, seconds);
-    }
 };
 
 template <>
@@ -47,9 +41,6 @@ struct OfferFamily<SmartOfferType> {
     static inline auto& Shown = events::SmartOffersUI::OnShowSmartOffer;
     static inline auto& Closed = events::SmartOffersUI::OnCloseSmartOffer;
     static inline auto& Hidden = events::SmartOffersUI::OnHideSmartOffer;
-    static void Watch(Type type, float seconds) {
-        SaveSystem::Data().OfferBehaviour.AddSmartOfferWatchData(type, seconds);
-    }
 };
 
 template <>
@@ -60,13 +51,10 @@ struct OfferFamily<InitialOfferType> {
     static inline auto& Shown = events::InitialOfferUI::OnShowInitialOffer;
     static inline auto& Closed = events::InitialOfferUI::OnCloseInitialOffer;
     static inline auto& Hidden = events::InitialOfferUI::OnHideInitialOffer;
-    static void Watch(Type type, float seconds) {
-        SaveSystem::Data().OfferBehaviour.AddInitialOfferWatchData(type, seconds);
-    }
 };
 
 // What every family of offers shares: a window and a notice of its own, the purchase through
-// `IAP`, which grants the product, and the record of how long each offer stayed in sight.
+// `IAP`, which grants the product, and the word of how long each offer stayed in sight.
 template <class Type>
 class OfferController : public Component {
 public:
@@ -96,8 +84,8 @@ protected:
             OnClosed(_current);
         });
         Listen(_offerUI->OnHidden, [this](float seconds) {
+            // The analytics keep the seconds in the record of how offers are watched.
             Family::Hidden.Raise(_current, seconds);
-            Family::Watch(_current, seconds);
             OnHidden(_current, seconds);
         });
         Listen(_buyInfoUI->OnCloseUI, [this] { _offerUI->Close(); });
