@@ -32,6 +32,10 @@ void DesktopInput::Handle(const SDL_Event& event) {
                                           : _mouse.Up();
     } else if (event.type == SDL_MOUSEMOTION) {
         _mouse.Move(FromWindow(event.motion.x, event.motion.y));
+    } else if (event.type == SDL_TEXTINPUT) {
+        ui::Screen::Get().Type(event.text.text);
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+        ui::Screen::Get().Erase();
     } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !event.key.repeat) {
         HandleKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
     } else if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION ||
@@ -56,6 +60,10 @@ void DesktopInput::HandleTouch(const SDL_Event& event) {
 }
 
 void DesktopInput::HandleKey(int scancode, bool isDown) {
+    // Typing is not walking, jumping or digging.
+    if (_isTyping && isDown && scancode != SDL_SCANCODE_ESCAPE) {
+        return;
+    }
     if (isDown) {
         _heldKeys.insert(scancode);
     } else {
@@ -75,6 +83,11 @@ void DesktopInput::HandleKey(int scancode, bool isDown) {
 }
 
 void DesktopInput::Update() {
+    if (const bool wantsText = ui::Screen::Get().WantsText(); wantsText != _isTyping) {
+        _isTyping = wantsText;
+        wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+        _heldKeys.clear();
+    }
     const auto axis = [this](int less, int more) {
         return static_cast<int>(_heldKeys.contains(more)) -
                static_cast<int>(_heldKeys.contains(less));

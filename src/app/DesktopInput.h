@@ -35,4 +35,6 @@ private:
     VirtualFinger _stick{-2};
     std::vector<KeyButton> _buttons;
     std::set<int> _heldKeys;
+    // The system's text input is on only while a field has the keyboard.
+    bool _isTyping = false;
 };

@@ -115,6 +115,8 @@ void AddActions(CommandTable& commands) {
         game.Drop(a.Word(0), {a.Number(1), a.Number(2), a.Number(3)});
     });
     add("hold", "KIND NUMBER", Hold);
+    add("type", "TEXT...", [](Driver& game, Args a) { game.Type(a.Rest(0)); });
+    add("erase", "", [](Driver& game, Args) { game.Erase(); });
     add("focus", "on|off", [](Driver& game, Args a) { game.SetFocus(a.IsOn()); });
     add("clock", "SECONDS", ShiftCalendar);
     add("set", "KEY VALUE...", [](Driver& game, Args a) { game.Set(a.Word(0), a.Rest(1)); });

@@ -197,6 +197,22 @@ void Driver::Look(Vec3 point) {
     throw DriveError("the view does not come to rest on that point");
 }
 
+void Driver::Type(const std::string& text) {
+    if (!ui::Screen::Get().WantsText()) {
+        throw DriveError("no field has the keyboard");
+    }
+    ui::Screen::Get().Type(text);
+    Tick();
+}
+
+void Driver::Erase() {
+    if (!ui::Screen::Get().WantsText()) {
+        throw DriveError("no field has the keyboard");
+    }
+    ui::Screen::Get().Erase();
+    Tick();
+}
+
 void Driver::Walk(Vec2 target) {
     ThePlayer();
     RequireReachable("ControlUI._moveJoystick");

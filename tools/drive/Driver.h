@@ -56,6 +56,9 @@ public:
     void Touch(ui::Screen::Phase phase, int finger, Vec2 pixel);
     void Lift(int finger);
     void Look(Vec3 point);
+    // As the keyboard does, into the field that has it; fails when none has.
+    void Type(const std::string& text);
+    void Erase();
     void Walk(Vec2 target);
 
     // For setting a scene up. Neither raises any event.

@@ -1,5 +1,7 @@
 #include "engine/ui/Controls.h"
 
+#include "engine/ui/Screen.h"
+
 namespace ui {
 
 void Button::Paint(Painter& painter) const {
@@ -11,6 +13,44 @@ void Button::OnFingerUp(const Touch& touch) {
     _isPressed = false;
     if (ScreenRect().Contains(touch.Position)) {
         OnClick.Raise();
+    }
+}
+
+void TextField::Type(std::string_view text) {
+    _value += text;
+    ShowValue();
+    OnChanged.Raise(_value);
+}
+
+void TextField::Erase() {
+    if (_value.empty()) {
+        return;
+    }
+    // Back over the bytes that continue a letter, then the one that starts it.
+    size_t end = _value.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(_value[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    _value.erase(end);
+    ShowValue();
+    OnChanged.Raise(_value);
+}
+
+void TextField::Focus() {
+    Screen::Get().GiveKeyboard(this);
+    ShowValue();
+}
+
+void TextField::OnFingerUp(const Touch& touch) {
+    if (ScreenRect().Contains(touch.Position)) {
+        Focus();
+    }
+}
+
+void TextField::ShowValue() const {
+    if (Shown) {
+        const bool hasKeyboard = Screen::Get().Typist() == this;
+        Shown->SetText(_value + (hasKeyboard ? "|" : ""));
     }
 }
 

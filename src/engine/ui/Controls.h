@@ -25,6 +25,29 @@ private:
     bool _isPressed = false;
 };
 
+// A line that the player types into. A tap on it gives it the keyboard, and what the keyboard
+// types comes through the screen.
+class TextField final : public Panel {
+public:
+    explicit TextField(const PanelStyle& style) : Panel(style) { CatchesTouches = true; }
+
+    Event<const std::string&> OnChanged;
+    // Where the line is shown, with a caret after it while the field has the keyboard.
+    Ref<Text> Shown;
+
+    const std::string& Value() const { return _value; }
+    void Type(std::string_view text);
+    // The last letter goes.
+    void Erase();
+    void Focus();
+
+private:
+    void OnFingerUp(const Touch& touch) override;
+    void ShowValue() const;
+
+    std::string _value;
+};
+
 // Draws nothing, and reports the finger on it.
 class TouchArea final : public Node {
 public:

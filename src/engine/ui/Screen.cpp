@@ -32,6 +32,30 @@ void Screen::KeepGliding(ScrollView& view) {
     _gliding = view;
 }
 
+void Screen::Type(std::string_view text) const {
+    if (TextField* field = _typedInto.Get()) {
+        field->Type(text);
+    }
+}
+
+bool Screen::WantsText() const {
+    return _typedInto.Get() != nullptr;
+}
+
+void Screen::GiveKeyboard(TextField* field) {
+    _typedInto = field ? Ref<TextField>(*field) : Ref<TextField>();
+}
+
+const TextField* Screen::Typist() const {
+    return _typedInto.Get();
+}
+
+void Screen::Erase() const {
+    if (TextField* field = _typedInto.Get()) {
+        field->Erase();
+    }
+}
+
 void Screen::Arrange(Node& node) {
     node.Arrange();
     for (Node* child : node.ShownChildren()) {

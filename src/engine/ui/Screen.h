@@ -8,6 +8,7 @@
 namespace ui {
 
 class ScrollView;
+class TextField;
 
 // Holds the canvases, and hands each finger to the node it lands on.
 class Screen : public Service<Screen> {
@@ -53,6 +54,14 @@ public:
     void Remove(Canvas& canvas) { std::erase(_canvases, &canvas); }
     void KeepGliding(ScrollView& view);
 
+    // The keyboard: what is typed goes to the field that has it, if any.
+    void Type(std::string_view text) const;
+    void Erase() const;
+    bool WantsText() const;
+    // None takes the keyboard away.
+    void GiveKeyboard(TextField* field);
+    const TextField* Typist() const;
+
 private:
     struct Input {
         Phase Kind;
@@ -78,6 +87,7 @@ private:
     std::vector<Input> _queue;
     std::map<int, Finger> _fingers;
     Ref<ScrollView> _gliding;
+    Ref<TextField> _typedInto;
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "game/catalogue/StoreCatalogue.h"
 #include "game/common/GlobalConstants.h"
+#include "game/events/Monetization.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/services/purchases/IAP.h"
 #include "platform/Device.h"
@@ -85,23 +86,38 @@ std::string WebPayments::RequestBody(StoreProductNames product, const std::strin
     return body.dump();
 }
 
+void WebPayments::OnEnable() {
+    Listen(events::PaymentBlockerUI::OnGetMail, [this](const std::string& address) {
+        _receiptEmail = address;
+        _hasReceiptEmail = true;
+    });
+}
+
 void WebPayments::Pay(StoreProductNames product, float price, std::function<void()> onSuccess) {
     platform::Http& http = platform::Http::Get();
-    const std::string base = http.Address("payments");
-    if (base.empty() || http.Credential("payments").empty()) {
+    if (http.Address("payments").empty() || http.Credential("payments").empty()) {
         Log::Warning("Web payments have no address or no credential, and none is made");
         return;
     }
     const StoreProduct& entry = Assets::Settings<StoreCatalogue>().Of(product);
     StoredSettings::SetString(GlobalGamePrefs::WebPaymentProduct, entry.Id);
+    _hasReceiptEmail = false;
+    Run(CreateWhenTheReceiptEmailIsIn(product, Waiting{price, std::move(onSuccess)}));
+}
+
+Routine WebPayments::CreateWhenTheReceiptEmailIsIn(StoreProductNames product, Waiting waiting) {
+    for (int frame = 0; !_hasReceiptEmail && frame < MostFramesForReceiptEmail; ++frame) {
+        co_await NextFrame();
+    }
+    const std::string& email = _hasReceiptEmail ? _receiptEmail : Settings().ReceiptEmail;
+    platform::Http& http = platform::Http::Get();
     platform::HttpRequest request{.Method = "POST",
-                                  .Address = base + CreatePath,
+                                  .Address = http.Address("payments") + CreatePath,
                                   .Headers = {{"Authorization", Authorization()},
                                               {"Idempotence-Key", IdempotenceKey()},
                                               {"Content-Type", "application/json"}},
-                                  .Body = RequestBody(product, Settings().ReceiptEmail)};
+                                  .Body = RequestBody(product, email)};
     Ref<WebPayments> self = *this;
-    Waiting waiting{price, std::move(onSuccess)};
     http.Send(std::move(request), [self, product, waiting](const platform::HttpAnswer& answer) {
         if (self) {
             self->OnCreated(answer, product, waiting);

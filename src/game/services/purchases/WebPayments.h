@@ -43,11 +43,17 @@ public:
     static std::string RequestBody(StoreProductNames product, const std::string& email);
 
 private:
+    // A cover that never gives an address holds a payment no longer than this.
+    static constexpr int MostFramesForReceiptEmail = 60;
+
     struct Waiting {
         float Price = 0;
         std::function<void()> OnSuccess;
     };
 
+    void OnEnable() override;
+    // The cover gives the receipt's address in the frame the payment starts.
+    Routine CreateWhenTheReceiptEmailIsIn(StoreProductNames product, Waiting waiting);
     static const WebPaymentSettings& Settings();
     static std::string Authorization();
     void OnCreated(const platform::HttpAnswer& answer, StoreProductNames product, Waiting waiting);
@@ -63,4 +69,6 @@ private:
     std::map<std::string, bool> _isAsking;
     float _interval = 2;
     TaskHandle _polling;
+    std::string _receiptEmail;
+    bool _hasReceiptEmail = false;
 };
