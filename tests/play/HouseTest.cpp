@@ -172,3 +172,17 @@ TEST_F(HouseTest, TheDecorWindowFitsEveryScreen) {
         ExpectTidyLayout();
     }
 }
+
+TEST_F(HouseTest, AStationThatGoesWithTheRoomsTakesItsWindowAndGivesThePlayScreenBack) {
+    StartWith(5, 0);
+    WalkIn();
+    TapAt({0, 0, 0.6f}, {0, 0.5f, 2.6f});
+    ASSERT_TRUE(IsShown("HouseDecorMiniGameUI._exitButton"));
+    // As when the front door shuts behind a player who has been put outside.
+    _game->Place(InHouse({0, 0, -7}));
+    events::Door::OnDoorClosedAndPlayerOutside.Raise();
+    _game->Wait(1);
+    ASSERT_FALSE(HasInterior());
+    EXPECT_FALSE(IsShown("HouseDecorMiniGameUI._exitButton"));
+    EXPECT_TRUE(IsShown("ControlUI._moveJoystick"));
+}

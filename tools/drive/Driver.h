@@ -66,6 +66,8 @@ public:
     void Set(const std::string& key, const std::string& value);
     // As closing the window.
     void Quit() { _app->Quit(); }
+    // The game asked to be closed, as from its pause menu.
+    bool HasAskedToClose() { return _app->Surroundings().IsClosing; }
 
     Shot Draw();
     // Each is what has happened since it was last taken.

@@ -44,12 +44,12 @@ json DescribeThings() {
     return things;
 }
 
+}  // namespace
+
 double ResidentMegabytes() {
     const std::string pages = ReadFile("/proc/self/statm").value_or("0 0");
     return ParseNumber(SplitWords(pages)[1]).value_or(0) * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
-
-}  // namespace
 
 PlayerManager& ThePlayer() {
     if (!PlayerManager::Instance()) {

@@ -14,6 +14,9 @@ InteractionTypes CurrentInteraction();
 // True for `yes`, false for `no`, and an error for anything else.
 bool ParseSwitch(const std::string& word, const char* yes, const char* no);
 
+// Of this process.
+double ResidentMegabytes();
+
 nlohmann::json DescribeWidgets();
 nlohmann::json DescribeWorld();
 nlohmann::json DescribeJournal(const Driver::Journal& journal);

@@ -115,6 +115,12 @@ void MiniGame::FinishMiniGame(bool needToActivateCollider, float timeToDestroySo
     events::MiniGame::OnExitMiniGame.Raise(_type);
 }
 
+void MiniGame::OnDestroy() {
+    if (_isActive) {
+        MiniGame::FinishMiniGame(false, 0);
+    }
+}
+
 void MiniGame::ActivateInteractionCollider() {
     if (_interactionCollider) {
         _interactionCollider->SetEnabled(true);

@@ -53,6 +53,10 @@ protected:
     Ref<MiniGameUI> _ui;
     Ref<MiniGameSoundSystem> _sound;
 
+    // A station that goes while it is entered, as the house's rooms go when the player is put
+    // outside, takes its window with it and gives the play screen back.
+    void OnDestroy() override;
+
 private:
     void OpenWindow();
     void OpenSounds();
