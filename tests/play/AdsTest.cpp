@@ -283,6 +283,8 @@ TEST_F(RewardedButtonsTest, TheButtonsAndTheBreakForAnAdAreTidyAtEveryShape) {
         StartLoaded();
         events::StaminaHandler::OnChangeStaminaStatus.Raise(false);
         events::BackpackHandler::OnChangeBackpackStatus.Raise(false);
+        // A tick for the pointers to step aside from the buttons that came.
+        _game->Wait(0.1);
         EXPECT_TRUE(IsShown("RewardedButtonsGroup._extraBackpack"));
         ExpectTidyLayout();
         events::AdsSystem::OnNeedToShowAdPause.Raise();

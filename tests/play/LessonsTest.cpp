@@ -57,7 +57,7 @@ TEST_F(LessonsTest, TheRopeIsExplainedTwoMetresDownAndNotOnTheTurf) {
 }
 
 TEST_F(LessonsTest, NewGearTellsTheRefillStationsAndTheTripsWaitForHalfAnHour) {
-    Start(R"("Analytics": {"Playtime": 1799})");
+    Start(R"("Analytics": {"Playtime": 1799}, "RadarIsOpen": true)");
     Heard drills{events::InventoryTutorialWindow::OnOpenFirstDrill};
     Heard hoovers{events::InventoryTutorialWindow::OnOpenFirstHoover};
     events::IAP::OnBuyTools.Raise(false);
@@ -79,8 +79,7 @@ TEST_F(LessonsTest, NewGearTellsTheRefillStationsAndTheTripsWaitForHalfAnHour) {
     Record().Resources.AddCurrency(5, ResourceTypes::Money);
     _game->Wait(0.3);
     EXPECT_EQ(Lesson(), Localize("LocationTutorial"));
-    // Then a pointer to the trips signpost; the radar's gift box is not in this yard yet, so
-    // nothing points to its empty spot.
+    // Then a pointer to the trips signpost; with the radar owned, its gift box is not pointed to.
     EXPECT_FALSE(IsShown("Pointer._pointerIcon"));
     Confirm();
     _game->Wait(0.5);

@@ -4,6 +4,7 @@
 #include "game/events/Shell.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
+#include "game/events/Treasure.h"
 #include "game/foundation/Settings.h"
 #include "game/scenes/scenery/Scenery.h"
 #include "support/PlayTest.h"
@@ -106,6 +107,11 @@ TEST_F(LookTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
         _game->Wait(1);
         ExpectTidyLayout();
         _game->Boot();
+        // The count of keys, beside the thought that a chest wants one.
+        events::Chest::OnDontHaveKey.Raise();
+        _game->Wait(0.5);
+        ASSERT_TRUE(IsShown("ChestKeysPanel._keysAmount#2"));
+        ExpectTidyLayout();
         // The pointer to the energy stand keeps off the controls wherever the stand lies.
         const Vec3 eye = ThePlayer().Points().CameraPoint->Position();
         const Vec3 toStand = YardPlan::Find("StaminaStation").At - eye;

@@ -162,6 +162,11 @@ TEST_F(TasksTest, ASetHasFiveDifferentKindsThatThePlayerCanFinishAndNoneOfYester
         EXPECT_FALSE(TaskInitializer::CanThisTaskBeGenerated(Record(), never, SceneNames::Game))
             << NameOf(never);
     }
+    // A chest is to be opened once one stands in the zone and there is a key.
+    Record().Chests.AddChest(CollectableRarity::Rare, SceneNames::Game);
+    EXPECT_FALSE(TaskInitializer::CanThisTaskBeGenerated(Record(), OpenChest, SceneNames::Game));
+    Record().Chests.AddKey(CollectableRarity::Default, 1);
+    EXPECT_TRUE(TaskInitializer::CanThisTaskBeGenerated(Record(), OpenChest, SceneNames::Game));
     Record().PlayerLevel.Level = 21;
     EXPECT_FALSE(TaskInitializer::CanThisTaskBeGenerated(Record(), GainNewLevel, SceneNames::Game));
 }

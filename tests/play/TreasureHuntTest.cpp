@@ -27,11 +27,12 @@ protected:
         return live;
     }
 
-    // A gift box is not kept by a save.
+    // Neither a gift box nor a key is kept by a save.
     static std::vector<Kept> Buried() {
         std::vector<Kept> buried;
         for (const Ref<Collectable>& find : Finds()) {
-            if (!find->IsReadyToCollect() && !find->IsGift()) {
+            const bool isKept = !find->IsGift() && find->Item().Type != CollectableTypes::Key;
+            if (!find->IsReadyToCollect() && isKept) {
                 buried.push_back({find->Item().CollectableKey(), find->Owner().Position()});
             }
         }
@@ -63,6 +64,11 @@ protected:
     // until the backpack has no more room.
     void HuntUntilTheBackpackIsFull() {
         for (int turn = 0; turn < 1500 && _hasRoom; ++turn) {
+            // A gift box may ask for an ad once it has spilled; the hunt goes on after it.
+            if (IsShown("Ad.card")) {
+                _game->Wait(1);
+                continue;
+            }
             RefillWhenLow();
             if (Collectable* free = Nearest(true)) {
                 _game->Look(free->Owner().Position());
@@ -160,14 +166,17 @@ TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingA
     EXPECT_LT(money, picked + takings);
     EXPECT_GT(DigSize({4, 0, -6}), before);
 
+    // The digs of the bigger scoop may have buried something more at the turf.
+    const std::vector<Kept> kept = Buried();
+    EXPECT_GE(kept.size(), buried.size());
     Restart();
     _game->Wait(1);
     EXPECT_EQ(Record().Resources.Money(), money);
     EXPECT_EQ(Record().Shop.Shovels.Levels[0], 1);
     const std::vector<Kept> restored = Buried();
-    ASSERT_EQ(restored.size(), buried.size());
-    for (size_t i = 0; i < buried.size(); ++i) {
-        EXPECT_EQ(restored[i].Key, buried[i].Key);
-        EXPECT_THAT(restored[i].Position, IsNear(buried[i].Position, 0.01f));
+    ASSERT_EQ(restored.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(restored[i].Key, kept[i].Key);
+        EXPECT_THAT(restored[i].Position, IsNear(kept[i].Position, 0.01f));
     }
 }

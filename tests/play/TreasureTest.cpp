@@ -8,6 +8,7 @@
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/treasure/CollectablesGenerator.h"
+#include "game/treasure/generators/SideGenerators.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -30,20 +31,41 @@ protected:
         events::TerrainDigRuntime::OnDig.Raise(tool, point + Axis::Up, point, size);
     }
 
-    // The eight chance counters each grow with every ordinary find that the generator decides on.
-    static int OrdinaryFinds() {
+    // The eight chance counters each grow with every ordinary find that the generator decides on,
+    // and a special find sets only its own back to 0: a find was ordinary when any of them grew.
+    int OrdinaryFinds() {
         events::SaveSystem::OnPrepareToSave.Raise();
-        return Record().Collectables.ChestChanceCounter;
+        const CollectablesSaveData& record = Record().Collectables;
+        const std::array counters{record.ChestChanceCounter, record.GiftChanceCounter,
+                                  record.TrashChanceCounter, record.PiggyChanceCounter,
+                                  record.SafeChanceCounter,  record.ChestKeyChanceCounter,
+                                  record.SodaChanceCounter,  record.PlantSeedChanceCounter};
+        bool hasGrown = false;
+        for (size_t kind = 0; kind < counters.size(); ++kind) {
+            hasGrown = hasGrown || counters[kind] > _counters[kind];
+        }
+        _counters = counters;
+        _ordinaryFinds += hasGrown ? 1 : 0;
+        return _ordinaryFinds;
+    }
+
+    // The side finds have tests of their own: here only the generator's own are buried.
+    static void QuietSideFinds() {
+        Generator().Owner().Find<HardCurrencyCollectablesGenerator>()->SetEnabled(false);
+        Generator().Owner().Find<GiftBoxCollectablesGenerator>()->SetEnabled(false);
     }
 
     void OpenCavity() {
         Start();
+        QuietSideFinds();
         _game->Carve(Cavity, 6);
         _game->Wait(0.1);
     }
 
     static inline const Vec3 Cavity{0, -20, 0};
     Heard _freed{events::Collectable::OnFreeCollectable};
+    std::array<int, 8> _counters{};
+    int _ordinaryFinds = 0;
 };
 
 // An offset of exactly that squared length, so that a distance can sit right on a threshold.
@@ -157,6 +179,7 @@ TEST_F(TreasureTest, AFindIsOfferedOnlyOnceATapCanTakeIt) {
 TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
     _options.App.Engine.Seed = 11;
     Start();
+    QuietSideFinds();
     const GeneratorSettingsSO& rules = Assets::Settings<GeneratorSettingsSO>();
     const int lowest = rules.MinimumDigToSpawn;
     const int highest = rules.MaximumDigToSpawn;

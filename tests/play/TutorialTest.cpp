@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/TutorialWalkthrough.h"
 #include "engine/core/Time.h"
 #include "game/catalogue/CollectablesList.h"
 #include "game/events/Monetization.h"
@@ -21,91 +22,11 @@ using enum TutorialStates;
 // A new player, led through the first session by touch alone.
 class TutorialTest : public PlayTest {
 protected:
-    static constexpr Vec3 Stall{-7, 1.2f, 15.4f};
-    static constexpr Vec3 Shop{4.4f, 1.2f, 15.6f};
-
     static Vec3 DigZone() { return YardPlan::Find("TutorialDigZone").At; }
-    static TutorialStates Step() { return Record().Tutorial.CurrentState; }
-    static bool IsDone() { return Record().Tutorial.IsCompleted; }
+    static TutorialStates Step() { return walkthrough::Step(); }
+    static bool IsDone() { return walkthrough::IsDone(); }
 
-    static Collectable* Treasure() {
-        std::vector<Collectable*> finds;
-        World::Get().Scene().FindBelow(finds);
-        for (Collectable* find : finds) {
-            if (find->IsActive() && find->Owner().IsActive()) {
-                return find;
-            }
-        }
-        return nullptr;
-    }
-
-    // Does what the step asks, as a player would, and gives it time to go on.
-    void Play(TutorialStates step) {
-        switch (step) {
-            case ControlRotation:
-                _game->Look(DigZone());
-                break;
-            case ControlMovement:
-                _game->Walk({-10, 3});
-                break;
-            case GoToDigZone:
-                _game->Walk({-7.5f, 3.5f});
-                break;
-            case StartDigging:
-            case DigItem:
-                _game->Walk({-7.5f, 3.5f});
-                _game->Look(DigZone() + Vec3(0, -0.3f, 0));
-                for (int dig = 0; dig < 6 && Step() == step; ++dig) {
-                    Dig();
-                }
-                break;
-            case CollectItem:
-                _game->Wait(1);
-                ASSERT_NE(Treasure(), nullptr);
-                _game->Look(Treasure()->Owner().Position());
-                _game->Wait(0.3);
-                _game->Tap("InteractionView");
-                break;
-            case GoToSellStation:
-                _game->Walk({-9, 7});
-                _game->Walk({-7, 12});
-                break;
-            case OpenSellStation:
-                _game->Walk({-7, 12});
-                OpenStationAt(Stall);
-                break;
-            case SellItem:
-                _game->Tap("SellProductObject._sellButton");
-                break;
-            case CloseSellStation:
-                _game->Tap("SellingUI._exitButton");
-                break;
-            case GoToShopStation:
-                _game->Walk({4.4f, 12.5f});
-                break;
-            case OpenShopStation:
-                _game->Walk({4.4f, 12.5f});
-                OpenStationAt(Shop);
-                break;
-            case UpgradeShovel:
-                _game->Tap("ShopUpgradePanel._buyButton#0");
-                break;
-            case CloseShopStation:
-                _game->Tap("ShopUI._exitButton");
-                break;
-            case FinishTutorial:
-                _game->Tap("LessonWindow._button");
-                break;
-        }
-        _game->Wait(1.5);
-    }
-
-    void OpenStationAt(Vec3 station) {
-        _game->Look(station);
-        _game->Wait(0.3);
-        _game->Tap("InteractionView");
-        _game->Wait(1);
-    }
+    void Play(TutorialStates step) { walkthrough::Play(*_game, step); }
 
     // As on a device of its own, with no hole dug by an earlier run.
     void StartAfresh(const std::string& fields) {

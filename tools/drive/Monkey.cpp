@@ -1,10 +1,9 @@
 #include "drive/Monkey.h"
 
-#include <regex>
-
 #include <fmt/core.h>
 
 #include "drive/Inspection.h"
+#include "drive/WayBack.h"
 #include "engine/ui/Widgets.h"
 #include "game/bases/MiniGame.h"
 #include "game/foundation/SaveSystem.h"
@@ -21,15 +20,6 @@ constexpr int Finger = 7;
 constexpr int ActionsBetweenWayBackChecks = 40;
 constexpr int MostStepsBack = 16;
 
-// Buttons that lead out of whatever is open.
-bool IsAWayOut(const std::string& name) {
-    static const std::regex out(
-        "close|exit|back|cancel|nothanks|gotit|continue|resume|claim|"
-        "accept|ok\\b|skip|later",
-        std::regex::icase);
-    return std::regex_search(name, out);
-}
-
 Vec2 PixelsOf(const ui::Widget& widget) {
     return ui::Screen::Get().ToPixels(widget.Area.Center());
 }
@@ -42,27 +32,6 @@ std::vector<ui::Widget> TappableWidgets() {
         }
     }
     return tappable;
-}
-
-std::string ShownWidgets() {
-    std::string names;
-    for (const ui::Widget& widget : ui::VisibleWidgets()) {
-        if (!widget.Name.empty()) {
-            names += (names.empty() ? "" : ", ") + widget.Name;
-        }
-    }
-    return names;
-}
-
-// Free to walk and look, and so to walk back to the hole: indoors there is nothing to dig.
-bool CanDig() {
-    for (const char* name : {MoveStick, "ControlUI._rotateJoystick"}) {
-        const std::optional<ui::Widget> widget = ui::FindWidget(name);
-        if (!widget || !widget->IsInteractable || !ui::IsReachable(*widget)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -85,7 +54,7 @@ MonkeyReport Monkey::Play() {
             static_cast<double>(_game->TakeTickTimes().Each.size()) / Time::TicksPerSecond;
         if (++_report.Actions % ActionsBetweenWayBackChecks == 0 && !CanGetBackToDigging()) {
             _report.Faults.push_back(fmt::format("action {}: no way back to digging from {}",
-                                                 _report.Actions, ShownWidgets()));
+                                                 _report.Actions, ShownWidgetNames()));
             Restart();
         }
     }
@@ -175,62 +144,25 @@ void Monkey::Check(const std::string& action) {
 
 // Backs out of whatever is open, as a lost player would, until digging is possible again.
 bool Monkey::CanGetBackToDigging() {
-    for (int step = 0; step < MostStepsBack; ++step) {
-        if (_game->IsPlayable() && CanDig()) {
-            return true;
-        }
-        const std::vector<ui::Widget> tappable = TappableWidgets();
-        std::vector<ui::Widget> ways;
-        for (const ui::Widget& widget : tappable) {
-            if (IsAWayOut(widget.Name)) {
-                ways.push_back(widget);
-            }
-        }
-        // A window may have to be dealt with first: skill points to place, or a lock to crack,
-        // which is left only by solving it.
-        if (const std::optional<ui::Widget> lock = ui::FindWidget("SafeMiniGameUI._dragZone")) {
-            SweepAcross(*lock);
-            continue;
-        }
-        if (ways.empty()) {
-            ways = tappable;
-        }
+    for (int step = 0; step < MostStepsBack && !(_game->IsPlayable() && IsFreeToPlay()); ++step) {
+        std::string done;
         try {
-            if (!ways.empty()) {
-                const std::string& way = OneOf(ways).Name;
-                if (_options.IsTalkative) {
-                    fmt::print("       back: {}\n", way);
-                }
-                _game->Tap(way);
-            }
-        } catch (const DriveError&) {}
+            done = StepBack(*_game, [this](size_t count) {
+                return static_cast<size_t>(Between(0, static_cast<int>(count) - 1));
+            });
+        } catch (const DriveError& error) {
+            done = error.what();
+        }
+        if (_options.IsTalkative) {
+            fmt::print("       back: {}\n", done);
+        }
         _game->Wait(1);
         Check("going back to digging");
         if (_game->HasAskedToClose()) {
             Restart();
         }
     }
-    return _game->IsPlayable() && CanDig();
-}
-
-// Back and forth across a widget, at no great speed, as a dial is turned.
-void Monkey::SweepAcross(const ui::Widget& widget) {
-    const Vec2 centre = PixelsOf(widget);
-    const float reach = widget.Area.Size().x * ui::Screen::Get().PixelsPerUnit() * 0.4f;
-    for (int sweep = 0; sweep < 6; ++sweep) {
-        const float direction = sweep % 2 == 0 ? 1.0f : -1.0f;
-        const int steps = Between(20, 90);
-        _game->Touch(ui::Screen::Phase::Down, Finger, centre - Vec2(direction * reach, 0));
-        _game->Tick();
-        for (int step = 1; step <= steps; ++step) {
-            const float share = static_cast<float>(step) / static_cast<float>(steps);
-            _game->Touch(ui::Screen::Phase::Move, Finger,
-                         centre + Vec2(direction * reach * (2 * share - 1), 0));
-            _game->Tick();
-        }
-        _game->Lift(Finger);
-        _game->Tick();
-    }
+    return _game->IsPlayable() && IsFreeToPlay();
 }
 
 std::string Monkey::TapSomething() {
@@ -303,7 +235,7 @@ std::string Monkey::Rest() {
 
 // As a player who walks there: never from inside a window.
 std::string Monkey::VisitAStation() {
-    if (!CanDig()) {
+    if (!IsFreeToPlay()) {
         return "could not walk away from the window";
     }
     std::vector<MiniGame*> found;

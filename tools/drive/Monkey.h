@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "drive/Driver.h"
-#include "engine/ui/Widgets.h"
 
 struct MonkeyOptions {
     uint32_t Seed = 1;
@@ -45,7 +44,6 @@ private:
     void Act();
     void Check(const std::string& action);
     bool CanGetBackToDigging();
-    void SweepAcross(const ui::Widget& widget);
 
     std::string TapSomething();
     std::string Dig();

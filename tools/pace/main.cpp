@@ -1,11 +1,14 @@
-// Plays a player who pays nothing and watches no ads, by touch, and says when each moment of the
-// game's pace comes: the first upgrade, how often a find comes free, how long a trip takes and
-// what it earns, when the first drill and the next locations can be bought, and how deep it gets.
+// Plays a new player who pays nothing and watches no ads, by touch, from the first lesson on, and
+// says when each moment of the game's pace comes: the end of the lessons, a hole to stand in, how
+// often a find comes free, how long a trip takes and what it earns, how often something can be
+// bought, when the first drill and the next locations could be bought, and how deep it gets.
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include "drive/Driver.h"
+#include "drive/TutorialWalkthrough.h"
+#include "drive/WayBack.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
 #include "game/catalogue/CollectablesList.h"
@@ -17,8 +20,13 @@
 
 namespace {
 
-constexpr const char* PastTheTutorial =
-    R"({"Tutorial": {"CurrentState": 14, "IsCompleted": true}})";
+// What the moments of the table are measured against.
+constexpr int FirstDrillPrice = 2499;
+constexpr int SecondLocationPrice = 5000;
+constexpr int ThirdLocationPrice = 10000;
+constexpr float StandingDepth = 1.8f;
+constexpr float MetersCoef = 1.15f;
+constexpr int MostDigsOfATrip = 600;
 
 SaveData& Record() {
     return SaveSystem::Data();
@@ -34,7 +42,19 @@ public:
         : _game(game),
           _room(events::BackpackHandler::OnChangeBackpackStatus.Subscribe(
               [this](bool hasRoom) { _hasRoom = hasRoom; })),
-          _taken(events::Collectable::OnCollect.Subscribe([this](Collectable&) { ++_finds; })) {}
+          _taken(events::Collectable::OnCollect.Subscribe([this](Collectable&) { ++_finds; })),
+          _freed(events::Collectable::OnFreeCollectable.Subscribe(
+              [this](CollectableRarity) { ++_freedFinds; })) {}
+
+    void PlayTheLessons() {
+        if (!walkthrough::PlayToTheEnd(_game)) {
+            throw DriveError(fmt::format("the lessons stopped at {}", NameOf(walkthrough::Step())));
+        }
+        _tutorialMinutes = Minutes();
+        _tutorialUpgrade = Record().Shop.Shovels.Levels[0] > 0;
+        BackToPlay();
+        GoBackToTheHole();
+    }
 
     void Play(double minutes) {
         while (Minutes() < minutes) {
@@ -43,6 +63,10 @@ public:
             const int digs = _digs;
             const int finds = _finds;
             Hunt();
+            if (_digs - digs >= MostDigsOfATrip) {
+                fmt::print("  stuck at {:.1f} m, {:.0f} % energy, among {}\n", -Feet().y,
+                           Record().Stamina * 100, ShownWidgetNames());
+            }
             int buried = 0;
             int ready = 0;
             for (const Ref<Collectable>& find : CollectablesGenerator::Instance()->Collectables()) {
@@ -55,23 +79,81 @@ public:
             GetOut();
             Sell();
             const int takings = Record().Resources.Money() - money;
-            Refill();
-            Shop();
+            _earned += std::max(takings, 0);
+            _tripMinutes.push_back(Minutes() - start);
+            const int spentOnEnergy = Refill();
+            if (spentOnEnergy > 0) {
+                _paybacks.push_back(static_cast<double>(takings) / spentOnEnergy);
+            }
+            if (Shop()) {
+                ++_purchases;
+            }
             fmt::print(
                 "trip {:3}: {:5.1f} min, {:4.1f} min long, {:3} digs, {:2} finds, {:5} taken, "
                 "{:6} money, {:5.1f} m deep\n",
                 ++_trips, Minutes(), Minutes() - start, _digs - digs, _finds - finds, takings,
                 Record().Resources.Money(), _deepest * 1.15f);
-            Mark("5,000 in hand", Record().Resources.Money() >= 5000);
-            Mark("10,000 in hand", Record().Resources.Money() >= 10000);
+            MarkMinutes(_drillMinutes, _earned >= FirstDrillPrice);
+            MarkMinutes(_secondMinutes, _earned >= SecondLocationPrice);
+            MarkMinutes(_thirdMinutes, _earned >= ThirdLocationPrice);
             GoBackToTheHole();
         }
-        fmt::print("{} digs and {} finds: a find every {:.1f} digs\n", _digs, _finds,
-                   _finds ? static_cast<double>(_digs) / _finds : 0.0);
+        PrintTable();
     }
 
 private:
     double Minutes() const { return Time::Now() / 60; }
+
+    void MarkMinutes(std::optional<double>& moment, bool hasCome) const {
+        if (hasCome && !moment) {
+            moment = Minutes();
+        }
+    }
+
+    static std::string MinutesText(const std::optional<double>& minutes) {
+        return minutes ? fmt::format("{:.1f} min", *minutes) : "not within the run";
+    }
+
+    static double Mean(const std::vector<double>& values) {
+        double sum = 0;
+        for (const double value : values) {
+            sum += value;
+        }
+        return values.empty() ? 0 : sum / static_cast<double>(values.size());
+    }
+
+    // The moments of the pace, each beside what it should be.
+    void PrintTable() const {
+        const auto row = [](const std::string& moment, const std::string& measured,
+                            const std::string& wanted) {
+            fmt::print("| {:<58} | {:<26} | {:<22} |\n", moment, measured, wanted);
+        };
+        fmt::print("\n");
+        row("Moment", "Measured", "Wanted");
+        row("The tutorial ends; its treasure pays for the first upgrade",
+            fmt::format("{:.1f} min, {}", _tutorialMinutes,
+                        _tutorialUpgrade ? "upgraded" : "not upgraded"),
+            "within 3 min");
+        row("A hole the player can stand in, with the first shovel",
+            _standingDigs ? fmt::format("{} digs", *_standingDigs) : "never", "about 15 digs");
+        row("A find comes free",
+            fmt::format("every {:.1f} digs",
+                        _freedFinds ? static_cast<double>(_digs) / _freedFinds : 0.0),
+            "every 6 to 12 digs");
+        row("One trip down and back", fmt::format("{:.1f} min", Mean(_tripMinutes)), "2 to 3 min");
+        row("... it pays for its energy", fmt::format("{:.1f} times over", Mean(_paybacks)),
+            "several times over");
+        row("Something worth buying",
+            _purchases ? fmt::format("every {:.1f} trips", static_cast<double>(_trips) / _purchases)
+                       : "never",
+            "after every trip or two");
+        row("First drill (earned 2,499 in all)", MinutesText(_drillMinutes), "15 to 25 min");
+        row("Second location (earned 5,000 in all)", MinutesText(_secondMinutes), "about 30 min");
+        row("Third location (earned 10,000 in all)", MinutesText(_thirdMinutes), "about 60 min");
+        row("100 m deep", MinutesText(_hundredMetresMinutes), "about 2 hours");
+        fmt::print("{} digs, {} finds taken, {} trips; {:.1f} m deep at the end\n", _digs, _finds,
+                   _trips, _deepest * MetersCoef);
+    }
 
     void Mark(const std::string& moment, bool hasCome) {
         if (hasCome && _marked.insert(moment).second) {
@@ -82,9 +164,13 @@ private:
     // Digs down round the feet, digs out what shows in the walls and takes what comes free, until
     // the backpack is full or the energy is gone.
     void Hunt() {
-        for (int turn = 0; turn < 600; ++turn) {
+        for (int turn = 0; turn < MostDigsOfATrip; ++turn) {
             if (!_hasRoom || Record().Stamina <= 0.01f) {
                 return;
+            }
+            // A level reached, a tip or a break for an ad.
+            if (!IsFreeToPlay() || OffersAWayOut()) {
+                BackToPlay();
             }
             if (Collectable* free = Nearest(true); free && _tries[free]++ < 4) {
                 const bool looked = TryLook(free->Owner().Position());
@@ -103,6 +189,10 @@ private:
             _game.Wait(0.65);
             ++_digs;
             _deepest = std::max(_deepest, -Feet().y);
+            if (!_standingDigs && _deepest >= StandingDepth) {
+                _standingDigs = _digs;
+            }
+            MarkMinutes(_hundredMetresMinutes, _deepest * MetersCoef >= 100);
         }
     }
 
@@ -144,17 +234,20 @@ private:
         _game.Wait(1);
     }
 
-    void Refill() {
+    // What the energy cost.
+    int Refill() {
         if (Record().Stamina > 0.5f) {
-            return;
+            return 0;
         }
+        const int before = Record().Resources.Money();
         Visit({6, 10}, {9.4f, 12.4f}, {10.6f, 1, 14.4f}, false);
         _game.Wait(0.5);
         Mark("first refill", true);
+        return before - Record().Resources.Money();
     }
 
-    // Buys what makes digging better, the cheapest first, while the money lasts.
-    void Shop() {
+    // Buys what makes digging better, the cheapest first; says whether it bought anything.
+    bool Shop() {
         const std::vector<GoodData>& goods = Assets::Settings<ShopCatalogue>().Goods;
         struct Choice {
             int Card;
@@ -178,19 +271,20 @@ private:
             ++card;
         }
         if (!cheapest) {
-            return;
+            return false;
         }
         Visit({2, 9}, {4.4f, 12.6f}, {4.4f, 1.3f, 15.6f});
         const int before = Record().Resources.Money();
         TryTap(fmt::format("ShopUpgradePanel._buyButton#{}", cheapest->Card));
-        if (Record().Resources.Money() < before) {
-            Mark("first upgrade", true);
+        const bool hasBought = Record().Resources.Money() < before;
+        if (hasBought) {
             fmt::print("  bought {} for {} at {:.1f} min\n", Localize(cheapest->Name),
                        before - Record().Resources.Money(), Minutes());
         }
         _game.Wait(0.5);
         TryTap("ShopUI._exitButton");
         _game.Wait(1.5);
+        return hasBought;
     }
 
     void GoBackToTheHole() {
@@ -200,19 +294,19 @@ private:
         _game.Wait(1);
     }
 
-    // Whatever window a step left open is shut, so that the sticks are there again.
-    void CloseWindows() {
-        for (const char* exit :
-             {"CurrencyShopUI._exitButton", "ShopInfoWindow._closeButton", "ShopUI._exitButton",
-              "SellingUI._exitButton", "ChangeLocationUI._exitButton"}) {
-            if (TryTap(exit)) {
-                _game.Wait(1.5);
-            }
+    // Whatever window opened on the way (a level reached, a lesson, a gift) is dealt with as a
+    // player would, so that the sticks are there again.
+    void BackToPlay() {
+        for (int step = 0; step < 12 && (!IsFreeToPlay() || OffersAWayOut()); ++step) {
+            try {
+                StepBack(_game, [](size_t) { return 0; });
+            } catch (const DriveError&) {}
+            _game.Wait(1);
         }
     }
 
     void TryWalk(Vec2 target) {
-        CloseWindows();
+        BackToPlay();
         try {
             _game.Walk(target);
         } catch (const DriveError& error) {
@@ -254,17 +348,30 @@ private:
     Subscription _taken;
     std::map<const Collectable*, int> _tries;
     std::set<std::string> _marked;
+    Subscription _freed;
     int _trips = 0;
     int _digs = 0;
     int _finds = 0;
+    int _freedFinds = 0;
+    int _purchases = 0;
+    int _earned = 0;
     float _deepest = 0;
+    double _tutorialMinutes = 0;
+    bool _tutorialUpgrade = false;
+    std::optional<int> _standingDigs;
+    std::vector<double> _tripMinutes;
+    std::vector<double> _paybacks;
+    std::optional<double> _drillMinutes;
+    std::optional<double> _secondMinutes;
+    std::optional<double> _thirdMinutes;
+    std::optional<double> _hundredMetresMinutes;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App commandLine{"Plays a free player through the driver and tells the pace of the game."};
-    double minutes = 30;
+    double minutes = 120;
     uint64_t seed = 1;
     commandLine.add_option("--minutes", minutes, "Of play")->capture_default_str();
     commandLine.add_option("--seed", seed)->capture_default_str();
@@ -272,11 +379,16 @@ int main(int argc, char** argv) {
 
     DriverOptions options;
     options.App.Engine.Seed = seed;
-    options.Record = PastTheTutorial;
-    Driver game(options);
-    game.Boot();
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    game.Walk({0, 0});
-    PaceBot(game).Play(minutes);
+    try {
+        Driver game(options);
+        game.Boot();
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        PaceBot bot(game);
+        bot.PlayTheLessons();
+        bot.Play(minutes);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "trovenna-pace: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
     return 0;
 }

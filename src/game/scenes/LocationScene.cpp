@@ -75,6 +75,10 @@
 #include "game/treasure/BackpackHandler.h"
 #include "game/treasure/BackpackPanel.h"
 #include "game/treasure/CollectablesGenerator.h"
+#include "game/treasure/chests/ChestHolder.h"
+#include "game/treasure/chests/ChestKeysPanel.h"
+#include "game/treasure/containers/CollectableGift.h"
+#include "game/treasure/generators/SideGenerators.h"
 #include "game/widgets/Theme.h"
 
 namespace {
@@ -210,9 +214,15 @@ private:
             .Attach<SceneLightController>(_location.Sky->Light, _player->Owner(), ride.Rider());
     }
 
+    // The generator, the finds that come beside it, and the chests waiting in their zone.
     void AddTreasure() {
-        _scene.AddChild("CollectablesGenerator")
-            .Attach<CollectablesGenerator>(_name, _player->Owner());
+        Object& treasure = _scene.AddChild("CollectablesGenerator");
+        auto& generator = treasure.Attach<CollectablesGenerator>(_name, _player->Owner());
+        treasure.Attach<GiftBoxCollectablesGenerator>(generator);
+        treasure.Attach<GroundGiftCollectablesGenerator>(generator, AddSpot("GroundGift"));
+        treasure.Attach<HardCurrencyCollectablesGenerator>(generator);
+        Radar_CollectableGift::Place(*_controller->Pointers.RadarGiftBoxPointer);
+        ChestHolder::Build(AddSpot("ChestZone"), _name);
         _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
     }
 
@@ -254,6 +264,7 @@ private:
     void AddHud() {
         StaminaPanel::Build(_hud);
         BackpackPanel::Build(_hud);
+        ChestKeysPanel::Build(_hud);
         StaminaUI::BuildToolBars(_hud);
         ModeButton::BuildAll(_hud);
         ExitRopeButton::Build(_hud);

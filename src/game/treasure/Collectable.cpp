@@ -62,6 +62,13 @@ Collectable& Collectable::Create(Object& parent, const CollectableSO& item) {
     return collectable;
 }
 
+Vec3 Collectable::RandomTurn() {
+    const int x = Random::Range(0, 360);
+    const int y = Random::Range(0, 360);
+    const int z = Random::Range(0, 360);
+    return Vec3(x, y, z);
+}
+
 Collectable::Collectable(const CollectableSO& item)
     : _item(item), _settings(Assets::Settings<CollectableSettingsSO>()) {}
 
@@ -88,7 +95,8 @@ Pickup::Sight Collectable::Look() const {
             .IsUnexcavated = !IsReadyToCollect() && _rb->IsKinematic(),
             .NeedsBackpack = _item.NeedBackPack(),
             .IsTrash = IsTrash(),
-            .ContainsAd = IsContainsAd()};
+            .ContainsAd = IsContainsAd(),
+            .RefusalKey = Refusal()};
 }
 
 const Sound* Collectable::CollectSound() const {

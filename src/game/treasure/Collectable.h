@@ -49,6 +49,9 @@ public:
 
     explicit Collectable(const CollectableSO& item);
 
+    // Three whole numbers of degrees from 0 to 359, as every find is turned where it is placed.
+    static Vec3 RandomTurn();
+
     Sight Look() const override;
     bool IsReadyToCollect() const override { return _isReadyToCollect; }
     virtual bool IsTrash() const { return _item.Type == CollectableTypes::Trash; }
@@ -64,6 +67,8 @@ public:
     bool IsBone() const { return _item.Type == CollectableTypes::Bone; }
     bool IsRadar() const { return _item.Type == CollectableTypes::Radar; }
     bool IsActive() const { return _isActive; }
+    // The key of the text that says why it cannot be taken now; null when it can.
+    virtual const char* Refusal() const { return nullptr; }
     // As a save keeps it.
     virtual bool IsStoredActive() const { return _isActive; }
     const CollectableSO& Item() const { return _item; }

@@ -11,6 +11,7 @@
 #include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/player/PlayerManager.h"
+#include "game/treasure/containers/ContainerSettings.h"
 
 namespace raised = events::CollectablesGenerator;
 
@@ -30,13 +31,6 @@ const Vec2 NudgeSpeed{1.4f, 0.8f};
 // The rig digs on its own; only part of its digs count.
 constexpr float RigSkipChance = 0.5f;
 constexpr float PowerfulRigSkipChance = 0.4f;
-
-Vec3 RandomTurn() {
-    const int x = Random::Range(0, 360);
-    const int y = Random::Range(0, 360);
-    const int z = Random::Range(0, 360);
-    return Vec3(x, y, z);
-}
 
 }  // namespace
 
@@ -217,9 +211,11 @@ bool CollectablesGenerator::SpawnSpecificCollectableDigPoint(const SpecialKind& 
                                                              Vec3 normalized, float size,
                                                              float offset) {
     const std::optional<CollectableRarity> rarity = DrawRarity(kind.Settings, 0);
+    // The radar's gift box stands in the yard; it is never buried.
+    const CollectableSO* placedOnly = Assets::Settings<ContainersSettings>().RadarGift;
     std::vector<const CollectableSO*> candidates;
     for (const CollectableSO* item : _collectablesList.Collectables) {
-        if (item->Type == kind.Type && item->Rarity == rarity) {
+        if (item->Type == kind.Type && item->Rarity == rarity && item != placedOnly) {
             candidates.push_back(item);
         }
     }
@@ -229,7 +225,7 @@ bool CollectablesGenerator::SpawnSpecificCollectableDigPoint(const SpecialKind& 
     Collectable& item =
         SpawnCollectable(*candidates[Random::Range(0, static_cast<int>(candidates.size()))]);
     Place(item, digPoint, normalized, size, offset);
-    item.Owner().SetEuler(RandomTurn());
+    item.Owner().SetEuler(Collectable::RandomTurn());
     return true;
 }
 
@@ -252,7 +248,7 @@ bool CollectablesGenerator::SpawnChestOrKey(const SpecialKind& kind, Vec3 digPoi
     ++chests.SpawnedCount;
     Collectable& item = SpawnCollectable(**found);
     Place(item, digPoint, normalized, size, offset);
-    item.Owner().SetEuler(RandomTurn());
+    item.Owner().SetEuler(Collectable::RandomTurn());
     return true;
 }
 
@@ -316,7 +312,7 @@ Collectable* CollectablesGenerator::GenerateCollectable(CollectableRarity rarity
         return nullptr;
     }
     Collectable& item = SpawnCollectable(*config);
-    item.Owner().SetEuler(RandomTurn());
+    item.Owner().SetEuler(Collectable::RandomTurn());
     if (rarity == CollectableRarity::Default) {
         ++_defaultSpawned;
     }

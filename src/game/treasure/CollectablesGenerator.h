@@ -22,6 +22,8 @@ public:
     const std::vector<Ref<Collectable>>& Collectables() const { return _collectables; }
     // The set that a rewarded extra gift repeats: the last one a gift box or piggy bank drew.
     void SetChestReward(const ChestRewardSO& reward) { _lastChestReward = &reward; }
+    // Whether a find may be buried there, clear of every other, hidden ones too.
+    bool CheckDistanceToSpawn(Vec3 position) const;
 
 private:
     // One special kind: its settings, its type and its counter in the record, which grows with
@@ -41,7 +43,6 @@ private:
 
     void OnDig(HandObjectsTypes type, Vec3 lookPoint, Vec3 digPoint, float size);
     bool CanGenerateInThisPosition(Vec3 position) const;
-    bool CheckDistanceToSpawn(Vec3 position) const;
     bool OnTryToSpawnByExplode(HandObjectsTypes type);
     bool TryToSpawnSpecial(Vec3 digPoint, Vec3 normalized, float size, float offset);
     bool CanSpawn(Vec3 digPosition, const SpecificItemGeneratorSettingsSO& settings,

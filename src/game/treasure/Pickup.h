@@ -18,6 +18,8 @@ public:
         // Taking it costs real money; some such things name their price.
         bool IsPaid = false;
         std::optional<std::string> StorePrice;
+        // The key of the text that says why it cannot be taken now, if it cannot.
+        const char* RefusalKey = nullptr;
     };
 
     virtual Sight Look() const = 0;

@@ -79,11 +79,12 @@ bool HooversHandler::IsRunning() const {
 }
 
 // Buried finds are never taken, nor what is used where it lies. The radar's pick-up would be taken
-// without opening the radar, so it is left for the hand.
+// without opening the radar, so it is left for the hand with the gift box that holds it, and so is
+// whatever cannot be taken now.
 bool HooversHandler::CanBlowUp(const Collectable& item) {
     return (item.IsReadyToCollect() || item.IsTrash()) && item.IsActive() && !item.IsLamp() &&
            !item.IsSafe() && !item.IsSpecial() && !item.IsNativeIAP() && !item.IsContainsAd() &&
-           !item.IsRadar();
+           !item.IsRadar() && !item.IsRadarGift() && !item.Refusal();
 }
 
 // What is in hand stays in hand, as with the drill: a purchase must not leave the hands empty.

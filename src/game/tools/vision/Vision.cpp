@@ -154,9 +154,11 @@ bool Vision::LookAtItem(const Pickup& item) {
         Say("Collectable_Unexcavated");
         return false;
     }
-    if (sight.NeedsBackpack && !_backpackStatus) {
+    const char* refusal =
+        sight.NeedsBackpack && !_backpackStatus ? "Collectable_FullBackpack" : sight.RefusalKey;
+    if (refusal) {
         _interactionHandler->SetInteractionType(InteractionTypes::Empty);
-        Say("Collectable_FullBackpack");
+        Say(refusal);
         return true;
     }
     // Just come free, it tumbles for a moment before it can be taken: a tap then would do nothing.

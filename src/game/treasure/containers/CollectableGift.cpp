@@ -4,6 +4,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "game/common/GlobalConstants.h"
+#include "game/events/Foundation.h"
+#include "game/events/Progression.h"
 #include "game/events/Treasure.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/services/ads/AdsSystem.h"
@@ -29,6 +31,7 @@ constexpr float PinataBurstTime = 0.1f;
 // The badge floats above the box and turns to be seen from every side.
 const Vec3 AdIconAt{0, 0.22f, 0};
 constexpr float AdIconSpin = 90;
+constexpr float RadarGiftInitializeDelay = 1;
 
 }  // namespace
 
@@ -215,4 +218,48 @@ void RV_CollectableGift::OnOpenGiftBoxSignal() {
 const ChestRewardSO* RV_CollectableGift::GetRewardConfig(CollectableRarity rarity) const {
     const ChestRewardListSO* list = _isAdGift ? _gift.RewardList : _gift.FirstTimeRewardList;
     return list->GetRandomChestReward(rarity);
+}
+
+Radar_CollectableGift& Radar_CollectableGift::Place(Object& spot) {
+    const CollectableSO& item = *Assets::Settings<ContainersSettings>().RadarGift;
+    auto& gift = dynamic_cast<Radar_CollectableGift&>(Collectable::Create(spot, item));
+    const Bounds extent = item.Model->GetMesh()->Extent;
+    gift.Owner().SetLocalPosition({0, -extent.Min.y, 0});
+    return gift;
+}
+
+// In place of the dig listener of every other find: nothing buries or frees it.
+void Radar_CollectableGift::OnEnable() {
+    Listen(events::SaveSystem::OnFinishLoading, &Radar_CollectableGift::OnLoadSave);
+    Listen(events::Tutorial::OnFinishTutorial, [this] { OnLoadSave(SaveSystem::Data()); });
+    After(RadarGiftInitializeDelay, [this] { OnLoadSave(SaveSystem::Data()); });
+}
+
+void Radar_CollectableGift::Collect() {
+    if (_isActive && _isReadyToCollect) {
+        _isOpening = true;
+        StartOpening();
+    }
+}
+
+void Radar_CollectableGift::SpawnGifts() {
+    CollectableGift::SpawnGifts();
+    events::Radar_CollectableGift::OnOpenRadarGiftBox.Raise();
+}
+
+void Radar_CollectableGift::OnLoadSave(const SaveData& data) {
+    if (_isOpening) {
+        return;
+    }
+    const bool isShown = !data.RadarIsOpen && data.Tutorial.IsCompleted;
+    _container->SetActive(isShown);
+    if (isShown) {
+        EnableCollider();
+        Activate();
+        SetReadyToCollect();
+    } else {
+        DisableCollider();
+        Deactivate();
+        _isReadyToCollect = false;
+    }
 }

@@ -3,6 +3,8 @@
 #include "game/treasure/Collectable.h"
 #include "game/treasure/containers/ContainerSettings.h"
 
+struct SaveData;
+
 // A gift box among the finds. Tapped, it hops, levels, opens by its kind of opening and spills a
 // reward set where it lies; it never goes into the backpack.
 class CollectableGift : public Collectable {
@@ -70,4 +72,28 @@ private:
     const ChestRewardSO* GetRewardConfig(CollectableRarity rarity) const override;
 
     bool _isAdGift = false;
+};
+
+// The gift box that stands in the yard once the first session is over, for as long as the radar is
+// not owned, ready to be opened where it stands; it holds the radar.
+class Radar_CollectableGift final : public CollectableGift {
+public:
+    using CollectableGift::CollectableGift;
+
+    // At its spot, standing on the turf.
+    static Radar_CollectableGift& Place(Object& spot);
+
+    bool IsRadarGift() const override { return true; }
+    void Collect() override;
+    // The hoover would open it without the player's asking.
+    void BlowCollect() override {}
+
+protected:
+    void OnEnable() override;
+
+private:
+    void SpawnGifts() override;
+    void OnLoadSave(const SaveData& data);
+
+    bool _isOpening = false;
 };

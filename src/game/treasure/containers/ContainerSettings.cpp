@@ -19,6 +19,9 @@ void ContainersSettings::AfterRead(const JsonIn& in) const {
     in.Require(Safe.Lock.LockCount > 0 && Safe.Lock.AngleOffset >= 0 &&
                    Safe.Lock.MinDistanceBetweenAngles < 180 - Safe.Lock.AngleOffset,
                "the safe's lock needs numbers that can be drawn");
+    in.Require(RadarGift && Gifts.contains(RadarGift->Name) &&
+                   Gifts.at(RadarGift->Name).Kind == GiftKinds::Radar,
+               "RadarGift must be a gift box of the Radar kind");
     for (const auto& [key, gift] : Gifts) {
         const CollectableSO* item = Assets::Find<CollectableSO>(key);
         in.Require(item && item->Type == CollectableTypes::GiftBox,

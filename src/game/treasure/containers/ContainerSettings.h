@@ -20,7 +20,8 @@ struct SpillSettings {
 };
 FIELDS(SpillSettings, From, Towards, Speed, Jitter);
 
-NAMED_ENUM(GiftKinds, Plain, Ad, Rewarded);
+// A radar gift box stands in the yard from the start and holds the radar.
+NAMED_ENUM(GiftKinds, Plain, Ad, Rewarded, Radar);
 // A lid that flies off, a paper shell that bursts, a case whose lid swings up.
 NAMED_ENUM(GiftOpenings, Lid, Pinata, Suitcase);
 
@@ -119,10 +120,13 @@ struct ContainersSettings {
     const Sound* GiftBurstSound = nullptr;
     const ParticleEffect* OpenFx = nullptr;
     const ParticleEffect* ConfettiFx = nullptr;
+    // The gift box that stands in the yard until the radar is owned.
+    const CollectableSO* RadarGift = nullptr;
 
     // Of the find of that key, which must be a gift box.
     const GiftBoxSettings& Gift(const std::string& key) const;
 
     void AfterRead(const JsonIn& in) const;
 };
-FIELDS(ContainersSettings, Gifts, Piggy, Safe, GiftOpenSound, GiftBurstSound, OpenFx, ConfettiFx);
+FIELDS(ContainersSettings, Gifts, Piggy, Safe, GiftOpenSound, GiftBurstSound, OpenFx, ConfettiFx,
+       RadarGift);

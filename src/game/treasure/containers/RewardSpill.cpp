@@ -13,13 +13,6 @@ constexpr float FxLife = 2;
 constexpr float GrowTime = 0.5f;
 const Vec2 SpeedFactor{0.7f, 1.5f};
 
-Vec3 RandomTurn() {
-    const int x = Random::Range(0, 360);
-    const int y = Random::Range(0, 360);
-    const int z = Random::Range(0, 360);
-    return Vec3(x, y, z);
-}
-
 }  // namespace
 
 std::vector<Collectable*> RewardSpill::Spill(Component& container, const ChestRewardSO& set,
@@ -47,7 +40,7 @@ Collectable* RewardSpill::SpillOne(const CollectableSO& item, Vec3 at, Vec3 dire
     }
     Collectable& find = generator->SpawnCollectable(item);
     find.Owner().SetPosition(at);
-    find.Owner().SetEuler(RandomTurn());
+    find.Owner().SetEuler(Collectable::RandomTurn());
     find.Activate();
     if (grows) {
         Object& model = find.Container();

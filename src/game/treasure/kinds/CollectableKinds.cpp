@@ -1,6 +1,7 @@
 #include "game/treasure/kinds/CollectableKinds.h"
 
 #include "engine/assets/Assets.h"
+#include "game/treasure/chests/ChestCollectables.h"
 #include "game/treasure/containers/CollectableGift.h"
 #include "game/treasure/containers/CollectablePiggy.h"
 #include "game/treasure/containers/CollectableSafe.h"
@@ -19,6 +20,8 @@ Collectable& AttachGift(Object& object, const CollectableSO& item) {
             return object.Attach<AD_CollectableGift>(item);
         case GiftKinds::Rewarded:
             return object.Attach<RV_CollectableGift>(item);
+        case GiftKinds::Radar:
+            return object.Attach<Radar_CollectableGift>(item);
         case GiftKinds::Plain:
             break;
     }
@@ -52,6 +55,10 @@ Collectable& AttachCollectableOfKind(Object& object, const CollectableSO& item) 
             return object.Attach<CollectablePiggy>(item);
         case Safe:
             return object.Attach<CollectableSafe>(item);
+        case Chest:
+            return object.Attach<ChestCollectable>(item);
+        case Key:
+            return object.Attach<ChestKeyCollectable>(item);
         default:
             return object.Attach<Collectable>(item);
     }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "game/common/ProgressTypes.h"
+
+// The first session played as a new player plays it, step by step, by touch alone.
+namespace walkthrough {
+
+TutorialStates Step();
+bool IsDone();
+
+// Does what the step asks, and gives it time to go on.
+void Play(Driver& game, TutorialStates step);
+// Every step from the one shown to the end; false when a step does not lead to the next.
+bool PlayToTheEnd(Driver& game);
+
+}  // namespace walkthrough

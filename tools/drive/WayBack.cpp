@@ -1,0 +1,104 @@
+#include "drive/WayBack.h"
+
+#include <regex>
+
+#include "engine/ui/Widgets.h"
+
+namespace {
+
+constexpr int Finger = 8;
+constexpr int SweepsOfALock = 6;
+
+// By the field that holds it: `_exitButton`, `_noThanksButton`, `Ad.close` and the like.
+bool IsAWayOut(const std::string& name) {
+    static const std::regex out(
+        "_?(close|exit|back|cancel|nothanks|no|gotit|continue|resume|claim|accept|ok|skip|later)"
+        "(button.*)?",
+        std::regex::icase);
+    std::string field = name.substr(name.rfind('.') + 1);
+    field = field.substr(0, field.find('#'));
+    return std::regex_match(field, out);
+}
+
+bool IsTappable(const ui::Widget& widget) {
+    return widget.IsInteractable && !widget.Name.empty() && ui::IsReachable(widget);
+}
+
+// Back and forth across the dial, at no great speed, as a player turns it.
+void SweepAcross(Driver& game, const ui::Widget& dial) {
+    const ui::Screen& screen = ui::Screen::Get();
+    const Vec2 centre = screen.ToPixels(dial.Area.Center());
+    const float reach = dial.Area.Size().x * screen.PixelsPerUnit() * 0.4f;
+    for (int sweep = 0; sweep < SweepsOfALock; ++sweep) {
+        const float direction = sweep % 2 == 0 ? 1.0f : -1.0f;
+        const int steps = 20 + sweep * 13;
+        game.Touch(ui::Screen::Phase::Down, Finger, centre - Vec2(direction * reach, 0));
+        game.Tick();
+        for (int step = 1; step <= steps; ++step) {
+            const float share = static_cast<float>(step) / static_cast<float>(steps);
+            game.Touch(ui::Screen::Phase::Move, Finger,
+                       centre + Vec2(direction * reach * (2 * share - 1), 0));
+            game.Tick();
+        }
+        game.Lift(Finger);
+        game.Tick();
+    }
+}
+
+}  // namespace
+
+bool IsFreeToPlay() {
+    for (const char* name : {"ControlUI._moveJoystick", "ControlUI._rotateJoystick"}) {
+        const std::optional<ui::Widget> widget = ui::FindWidget(name);
+        if (!widget || !IsTappable(*widget)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OffersAWayOut() {
+    for (const ui::Widget& widget : ui::VisibleWidgets()) {
+        if (IsTappable(widget) && IsAWayOut(widget.Name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string StepBack(Driver& game, const std::function<size_t(size_t count)>& choose) {
+    if (const std::optional<ui::Widget> lock = ui::FindWidget("SafeMiniGameUI._dragZone")) {
+        SweepAcross(game, *lock);
+        return "turned the lock";
+    }
+    std::vector<std::string> tappable;
+    std::vector<std::string> ways;
+    for (const ui::Widget& widget : ui::VisibleWidgets()) {
+        if (IsTappable(widget)) {
+            tappable.push_back(widget.Name);
+            if (IsAWayOut(widget.Name)) {
+                ways.push_back(widget.Name);
+            }
+        }
+    }
+    // A window may have to be dealt with first, such as skill points to place.
+    if (ways.empty()) {
+        ways = tappable;
+    }
+    if (ways.empty()) {
+        return "found no way out";
+    }
+    const std::string way = ways[choose(ways.size()) % ways.size()];
+    game.Tap(way);
+    return "tapped " + way;
+}
+
+std::string ShownWidgetNames() {
+    std::string names;
+    for (const ui::Widget& widget : ui::VisibleWidgets()) {
+        if (!widget.Name.empty()) {
+            names += (names.empty() ? "" : ", ") + widget.Name;
+        }
+    }
+    return names;
+}
