@@ -178,6 +178,19 @@ TEST_F(LookTest, NothingOverflowsOverlapsOrLeavesTheScreen) {
         _game->Tap("InteractionView");
         _game->Wait(1);
         ExpectTidyLayout();
+        _game->Tap("ChangeLocationUI._exitButton");
+        _game->Wait(1.5);
+
+        // The drilling rig's launch window, with its watch-ad buttons.
+        Record().DrillingRig.GetSaveData(SceneNames::Game).State =
+            DrillingRigStates::WaitingForActivate;
+        _game->Place({-10.4f, 0.3f, -4});
+        _game->Look({-12.6f, 0.8f, -4});
+        _game->Wait(0.5);
+        _game->Tap("InteractionView");
+        _game->Wait(1);
+        ASSERT_TRUE(IsShown("DrillingRigStationUI._bunkerButtonPowerful"));
+        ExpectTidyLayout();
     }
 }
 

@@ -109,6 +109,9 @@ protected:
 
 TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingAsItWas) {
     Start(R"("Resources": {"Resources": {"0": 0}})");
+    // The hunt is about finds: no interstitial comes between its taps, whenever the draws of the
+    // finds happen to bring one.
+    _game->Set("ads", "none");
     _game->Place({0, 0, 0});
     HuntUntilTheBackpackIsFull();
     ASSERT_FALSE(_hasRoom);

@@ -6,6 +6,8 @@
 namespace Yard {
 
 inline constexpr int PlotChunksAcross = 5;
+// From the centre to the edge of the plot's chunks, whose outer cells are bedrock.
+inline constexpr float PlotHalfWidth = PlotChunksAcross * 16 * 0.25f / 2;
 inline constexpr float PlotDepth = 1000;
 // From the centre to the fence.
 inline constexpr float HalfWidth = 30;

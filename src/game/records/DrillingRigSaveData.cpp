@@ -39,8 +39,19 @@ void DrillingRigSceneSaveData::IncreaseTimers(int delta) {
     }
 }
 
+void DrillingRigSceneSaveData::StampAll(DateTime now) {
+    for (auto& [scene, rig] : SceneRigs) {
+        rig.LastSaveTime = now;
+    }
+}
+
+// A record from before every rig was stamped may hold an old stamp for a location not played
+// for long; the latest stamp is the moment the repairs last stood still.
 void DrillingRigSceneSaveData::UpdateRepairTimerOnLoad(SceneNames scene) {
-    const auto away =
-        static_cast<double>(Calendar::Now().Seconds - GetSaveData(scene).LastSaveTime.Seconds);
-    IncreaseTimers(std::max(RoundToInt(away), 0));
+    DateTime last = GetSaveData(scene).LastSaveTime;
+    for (const auto& [other, rig] : SceneRigs) {
+        last = std::max(last, rig.LastSaveTime);
+    }
+    const int64_t away = Calendar::Now().Seconds - last.Seconds;
+    IncreaseTimers(static_cast<int>(std::clamp<int64_t>(away, 0, INT32_MAX)));
 }

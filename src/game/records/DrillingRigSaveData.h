@@ -5,6 +5,8 @@
 // One location's rig.
 struct DrillingRigSaveData {
     DrillingRigStates State = DrillingRigStates::WaitingForRepair;
+    // The stand's pose at the last save, where the machine rests between runs; zero until the rig
+    // has been saved anywhere.
     LightVector3 Pos;
     LightVector3 Rot;
     // Seconds of the current stage of repair: done, and needed.
@@ -38,7 +40,11 @@ struct DrillingRigSceneSaveData {
     }
     // Of every rig that is being repaired.
     void IncreaseTimers(int delta);
-    // Catches up on the time since that location's rig was saved. A clock set back undoes nothing.
+    // Every rig's repair runs on whichever location is played, so every rig is stamped with the
+    // moment of each save.
+    void StampAll(DateTime now);
+    // Catches up on the time since the last save, once for all rigs. A clock set back undoes
+    // nothing.
     void UpdateRepairTimerOnLoad(SceneNames scene);
 };
 FIELDS(DrillingRigSceneSaveData, SceneRigs);

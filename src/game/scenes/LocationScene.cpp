@@ -10,6 +10,7 @@
 #include "game/places/outside/OutsideDecorUpgradeStation.h"
 #include "game/places/plants/PlantsHolder.h"
 #include "game/places/portals/PortalSystem.h"
+#include "game/places/rig/DrillingRigStation.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/SurfaceHandler.h"
 #include "game/player/Teleports.h"
@@ -102,6 +103,7 @@ public:
         AddStations();
         AddHouse();
         AddOutsideDecor();
+        AddDrillingRig();
         AddShops();
         AddHud();
         AddProgression();
@@ -252,6 +254,8 @@ private:
     void AddOutsideDecor() {
         OutsideDecorUpgradeStation::Build(AddSpot("OutsideDecorStation"), *_props, _name);
     }
+
+    void AddDrillingRig() { DrillingRigStation::Build(AddSpot("DrillingRig"), _name); }
 
     // The tool shop is the building at its spot; the currency shop opens over anything.
     void AddShops() {

@@ -49,6 +49,7 @@ void CurrencyShopUI::OnEnable() {
     Listen(events::HouseDoorStation::OnNotEnoughCurrency, shortOf);
     Listen(events::OutsideDecorMiniGameUI::OnNotEnoughCurrency, shortOf);
     Listen(events::PlantCell::OnNotEnoughCurrency, shortOf);
+    Listen(events::DrillingRigStation::OnNotEnoughCurrency, shortOf);
     Listen(events::SpecialOffers::OnCallToOpenCurrencyShop, shortOf);
     // Until offers answer the counters' buttons, they lead here, with nothing short.
     Listen(events::MoneyResourcePanel::OnExtraMoneyButtonClicked,
