@@ -228,3 +228,25 @@ TEST_F(LookTest, TheRewardWindowsAreTidy) {
         ExpectTidyLayout();
     }
 }
+
+// The choice of seed, and the HUD's seed counts and effect timers, on each shape of screen.
+TEST_F(LookTest, TheGardensWindowAndTimersAreTidy) {
+    for (const Int2& pixels : {Int2(1024, 768), Int2(1280, 720), Int2(2520, 1080)}) {
+        SCOPED_TRACE(pixels.x);
+        _options.App.Engine.Pixels = pixels;
+        Start(R"("Ads": {"IsAdsEnabled": false},
+                 "Plants": {"Seeds": [12, 0, 3, 1, 0, 7], "ConsumedTimers": [600, 300, 90, 1200, 60, 30]})");
+        _game->Wait(1.5);
+        ExpectTidyLayout();
+        _game->Place({-21.3f, 0, -4.95f});
+        _game->Look({-21.3f, 0.3f, -7.55f});
+        _game->Wait(0.5);
+        _game->Tap("InteractionView");
+        _game->Wait(1);
+        ASSERT_TRUE(IsShown("PlantCellMiniGameUI._exitButton"));
+        ExpectTidyLayout();
+        _game->Tap("PlantSeedPanel._plantButton#5");
+        _game->Wait(1);
+        ExpectTidyLayout();
+    }
+}

@@ -108,9 +108,10 @@ protected:
 }  // namespace
 
 TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingAsItWas) {
-    Start(R"("Resources": {"Resources": {"0": 0}})");
-    // The hunt is about finds: no interstitial comes between its taps, whenever the draws of the
-    // finds happen to bring one.
+    // Neither the lesson on the first seed dug up nor a gift box's ad stands in the way of the
+    // hunt, and no interstitial comes between its taps.
+    Start(R"("Resources": {"Resources": {"0": 0}}, "PlantSeedTutorialCompleted": true,
+             "Ads": {"IsAdsEnabled": false})");
     _game->Set("ads", "none");
     _game->Place({0, 0, 0});
     HuntUntilTheBackpackIsFull();
@@ -169,9 +170,9 @@ TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingA
     EXPECT_LT(money, picked + takings);
     EXPECT_GT(DigSize({4, 0, -6}), before);
 
-    // The digs of the bigger scoop may have buried something more at the turf.
+    // The digs since may have buried more: what comes back is what was there at the close.
     const std::vector<Kept> kept = Buried();
-    EXPECT_GE(kept.size(), buried.size());
+    ASSERT_GE(kept.size(), buried.size());
     Restart();
     _game->Wait(1);
     EXPECT_EQ(Record().Resources.Money(), money);

@@ -118,7 +118,9 @@ TEST_F(VisionTest, AStationIsOutlinedEnteredAndLeftAndNotReopenedAtOnce) {
 }
 
 TEST_F(VisionTest, PressedAgainstAStationFromAnySideThePlayerStaysClearOfItAndIsOfferedIt) {
-    Start(R"("Stamina": 0.5, "DrillStamina": 0.5, "HooverStamina": 0.5,
+    // No break for an ad comes in the long walk round every station.
+    Start(
+        R"("Stamina": 0.5, "DrillStamina": 0.5, "HooverStamina": 0.5, "Ads": {"IsAdsEnabled": false},
              "Shop": {"Drills": {"IsOpen": [true]}, "Hoovers": {"IsOpen": [true]}})");
     std::vector<MiniGame*> stations;
     World::Get().Scene().FindBelow(stations);

@@ -36,7 +36,12 @@ struct PlantConsumableSettingsSO {
     // The factor as the time runs out, and at the full effect.
     Vec2 EffectValue{1};
 
+    // The one rule of every reader of the effect: 1 once the time is out, and from x to y as
+    // the time left grows to the full effect's.
     float FactorWith(float secondsLeft) const {
+        if (secondsLeft <= 0) {
+            return 1;
+        }
         return Lerp(EffectValue.x, EffectValue.y, secondsLeft / (MaxEffectDuration * 60));
     }
 };

@@ -92,8 +92,8 @@ bool CollectablesList::HasType(CollectableTypes type) const {
 
 bool CollectablesList::NotForCollectionAlbum(CollectableTypes type) {
     using enum CollectableTypes;
-    const CollectableTypes kinds[] = {Battery, Chest, Key,  GiftBox, Trash,
-                                      Piggy,   Safe,  Bone, Radar,   HouseTrash};
+    const CollectableTypes kinds[] = {Battery, Chest, Key,   GiftBox,    Trash,     Piggy,
+                                      Safe,    Bone,  Radar, HouseTrash, PlantSeed, Plant};
     return std::find(std::begin(kinds), std::end(kinds), type) != std::end(kinds);
 }
 

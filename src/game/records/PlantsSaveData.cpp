@@ -3,9 +3,22 @@
 #include "game/events/Foundation.h"
 
 void PlantCellData::Upgrade() {
-    ++Level;
+    Level = std::min(Level + 1, GlobalConstants::MaxPlantLevel);
     State = Level >= GlobalConstants::MaxPlantLevel ? PlantGrowStates::Completed
                                                     : PlantGrowStates::WaitForPouring;
+}
+
+bool PlantCellData::Fertilize(float finishBelow) {
+    if (!IsActiveGrowing() || IsCompleted()) {
+        return false;
+    }
+    State = PlantGrowStates::GrowingFertilized;
+    if (Timer < finishBelow) {
+        Timer = 1;
+    } else {
+        Speed = SaturatingAdd(Speed, Speed);
+    }
+    return true;
 }
 
 void PlantCellData::AfterRead(const JsonIn&) {

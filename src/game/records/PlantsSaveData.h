@@ -21,7 +21,14 @@ struct PlantCellData {
     void PlantSeed(PlantTypes type) {
         *this = {.State = PlantGrowStates::WaitForPouring, .Type = type, .Timer = Timer};
     }
+    // Grown: at the last level, whatever the state says.
+    bool IsCompleted() const {
+        return State == PlantGrowStates::Completed || Level >= GlobalConstants::MaxPlantLevel;
+    }
     void Upgrade();
+    // A rewarded fertilize: below `finishBelow` seconds left it ends the stage, otherwise the bed
+    // grows twice as fast. Only a stage that is growing takes it; false when it came too late.
+    bool Fertilize(float finishBelow);
     void Collect() { State = PlantGrowStates::Free; }
 
     void AfterRead(const JsonIn&);

@@ -8,6 +8,8 @@
 #include "game/offers/ads/RewardedButtonsGroup.h"
 #include "game/places/house/House.h"
 #include "game/places/outside/OutsideDecorUpgradeStation.h"
+#include "game/places/plants/PlantSeedsPanel.h"
+#include "game/places/plants/PlantTimersUI.h"
 #include "game/places/plants/PlantsHolder.h"
 #include "game/places/portals/PortalSystem.h"
 #include "game/places/rig/DrillingRigStation.h"
@@ -232,7 +234,6 @@ private:
     void AddThrowables() {
         _scene.AddChild("ScanningHandler").Attach<ScanningHandler>();
         _scene.AddChild("LampsSaveHandler").Attach<LampsSaveHandler>(_name);
-        _scene.AddChild("PlantsHolder").Attach<PlantsHolder>();
     }
 
     void AddStations() {
@@ -241,6 +242,7 @@ private:
         DrillStaminaStation::Build(AddSpot("DrillStaminaStation"));
         HooverStaminaStation::Build(AddSpot("HooverStaminaStation"));
         ChangeLocationStation::Build(AddSpot("LocationStation"));
+        PlantsHolder::Build(*_controller->Pointers.PlantPointer, _name);
     }
 
     // The yard goes while the player is inside behind a shut door.
@@ -274,6 +276,8 @@ private:
         ExitRopeButton::Build(_hud);
         DepthPanel::Build(_hud);
         ExtraShovelTimerPanel::Build(_hud);
+        PlantTimersUI::Build(_hud);
+        PlantSeedsPanel::Build(_hud);
         ToolsContextInventoryUI::Build(_hud, ToolsInventoryUI::Build(_hud).Bar());
         RewardedButtonsGroup::Build(_hud);
         ShopButton::Build(_hud, *_shop);

@@ -186,8 +186,8 @@ bool CollectablesGenerator::CanSpawn(Vec3 digPosition,
     if (std::abs(digPosition.y) < settings.MinimalDepthToSpawn) {
         return false;
     }
-    const float chance = _plantsCoefficient * _skillCoefficient *
-                         (settings.StartSpawnChance + settings.AdditiveSpawnChance * additive);
+    const float chance =
+        ChanceFactor() * (settings.StartSpawnChance + settings.AdditiveSpawnChance * additive);
     return Random::Value() <= chance;
 }
 
@@ -286,7 +286,7 @@ CollectableRarity CollectablesGenerator::GetRarity(float depth) {
         {CollectableRarity::Rare, _spawnAmountForRare, _chanceRare},
     };
     for (const Chance& chance : chances) {
-        if (Random::Value() < chance.Value * _skillCoefficient * _plantsCoefficient) {
+        if (Random::Value() < chance.Value * ChanceFactor()) {
             chance.Count = 0;
             chance.Value = 0;
             return chance.Rarity;

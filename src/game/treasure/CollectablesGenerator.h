@@ -24,6 +24,8 @@ public:
     void SetChestReward(const ChestRewardSO& reward) { _lastChestReward = &reward; }
     // Whether a find may be buried there, clear of every other, hidden ones too.
     bool CheckDistanceToSpawn(Vec3 position) const;
+    // What luck and an eaten plant multiply every chance by: of a special kind and of a rarity.
+    float ChanceFactor() const { return _skillCoefficient * _plantsCoefficient; }
 
 private:
     // One special kind: its settings, its type and its counter in the record, which grows with

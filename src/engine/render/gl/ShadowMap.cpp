@@ -8,7 +8,7 @@ namespace gl {
 
 namespace {
 
-constexpr float Reach = 22;
+constexpr float Reach = 16;
 constexpr float DepthReach = 60;
 
 }  // namespace

@@ -26,12 +26,7 @@ constexpr float RowWidth = 1060;
 
 float PlantCoefficient() {
     const auto& config = Assets::Named<PlantConsumableSettingsSO>(NameOf(PricePlant));
-    const float secondsLeft = SaveSystem::Data().Plants.ConsumedTimers[IndexOf(PricePlant)];
-    if (secondsLeft <= 0) {
-        return 1;
-    }
-    return Lerp(config.EffectValue.x, config.EffectValue.y,
-                Clamp01(secondsLeft / (config.MaxEffectDuration * 60)));
+    return config.FactorWith(SaveSystem::Data().Plants.ConsumedTimers[IndexOf(PricePlant)]);
 }
 
 float TaskCoefficient() {
