@@ -7,6 +7,7 @@
 #include "game/events/Treasure.h"
 #include "game/foundation/Settings.h"
 #include "game/scenes/scenery/Scenery.h"
+#include "game/treasure/dinosaur/DinosaurStation.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -247,6 +248,54 @@ TEST_F(LookTest, TheGardensWindowAndTimersAreTidy) {
         ExpectTidyLayout();
         _game->Tap("PlantSeedPanel._plantButton#5");
         _game->Wait(1);
+        ExpectTidyLayout();
+    }
+}
+
+// The album with found and unfound finds, a find up close and the album's reward; the skeleton's
+// stand while a bone is laid, in its watch view and with its reward.
+TEST_F(LookTest, TheAlbumAndTheSkeletonStandAreTidy) {
+    for (const Int2& pixels : {Int2(1024, 768), Int2(1280, 720), Int2(2520, 1080)}) {
+        SCOPED_TRACE(pixels.x);
+        _options.App.Engine.Pixels = pixels;
+        Start(R"("CollectablesAlbum": {"Collected": [1, 2, 3, 70, 71, 72, 73, 74, 75, 76]}, )" +
+              SkeletonOf(GlobalConstants::MaxDinosaurBones - 1, 1));
+        _game->Place({-1, 0, 18.6f});
+        _game->Walk({-1, 25.4f});
+        _game->Wait(1);
+        _game->Place({-1.2f, 0, 24.6f});
+        _game->Look({-2.75f, 1, 25.2f});
+        _game->Wait(0.5);
+        _game->Tap("InteractionView");
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("CollectionCompleteWindow._button");
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("CollectionAlbumCell._button#1");
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+        _game->Tap("CollectionAlbumInfoWindow._closeButton");
+        _game->Wait(0.5);
+        _game->Tap("CollectionAlbumStationUI._exitButton");
+        _game->Wait(2);
+        _game->Walk({-1, 18.6f});
+        _game->Wait(1);
+
+        _game->Place({17, 0, -14});
+        _game->Look({20, 1.2f, -17});
+        _game->Wait(0.5);
+        _game->Tap("InteractionView");
+        _game->Wait(1);
+        ExpectTidyLayout();
+        std::vector<DinosaurStation*> stations;
+        World::Get().Scene().FindBelow(stations);
+        DinosaurStation& station = *stations.at(0);
+        station.OnPlaceSignal(station.ActiveBoneDefaultPosition() -
+                              station.ActiveBone()->LocalPosition());
+        _game->Wait(1.5);
+        ExpectTidyLayout();
+        _game->Wait(2.5);
         ExpectTidyLayout();
     }
 }

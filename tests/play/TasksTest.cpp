@@ -162,6 +162,14 @@ TEST_F(TasksTest, ASetHasFiveDifferentKindsThatThePlayerCanFinishAndNoneOfYester
         EXPECT_FALSE(TaskInitializer::CanThisTaskBeGenerated(Record(), never, SceneNames::Game))
             << NameOf(never);
     }
+    // Laying bones once one waits and the album once it has been shown.
+    Record().DinosaurBoneTutorialCompleted = true;
+    Record().AlbumStationTutorialCompleted = true;
+    Record().Dinosaurs.FoundBone(SceneNames::Game, 0);
+    for (const TaskTypes offered : {PlaceBone, WatchCollectionAlbum}) {
+        EXPECT_TRUE(TaskInitializer::CanThisTaskBeGenerated(Record(), offered, SceneNames::Game))
+            << NameOf(offered);
+    }
     // A chest is to be opened once one stands in the zone and there is a key.
     Record().Chests.AddChest(CollectableRarity::Rare, SceneNames::Game);
     EXPECT_FALSE(TaskInitializer::CanThisTaskBeGenerated(Record(), OpenChest, SceneNames::Game));

@@ -109,9 +109,11 @@ protected:
 
 TEST_F(TreasureHuntTest, DigCollectUntilFullRideOutSellUpgradeAndFindEverythingAsItWas) {
     // Neither the lesson on the first seed dug up nor a gift box's ad stands in the way of the
-    // hunt, and no interstitial comes between its taps.
+    // hunt, and no interstitial comes between its taps. With the skeleton complete no bones are
+    // buried, which a load would forget.
     Start(R"("Resources": {"Resources": {"0": 0}}, "PlantSeedTutorialCompleted": true,
-             "Ads": {"IsAdsEnabled": false})");
+             "Ads": {"IsAdsEnabled": false}, )" +
+          CompleteSkeleton());
     _game->Set("ads", "none");
     _game->Place({0, 0, 0});
     HuntUntilTheBackpackIsFull();

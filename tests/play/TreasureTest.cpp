@@ -8,6 +8,7 @@
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/treasure/CollectablesGenerator.h"
+#include "game/treasure/dinosaur/DinosaurCollectablesGenerator.h"
 #include "game/treasure/generators/SideGenerators.h"
 #include "support/PlayTest.h"
 
@@ -53,6 +54,7 @@ protected:
     static void QuietSideFinds() {
         Generator().Owner().Find<HardCurrencyCollectablesGenerator>()->SetEnabled(false);
         Generator().Owner().Find<GiftBoxCollectablesGenerator>()->SetEnabled(false);
+        Generator().Owner().Find<DinosaurCollectablesGenerator>()->SetEnabled(false);
     }
 
     void OpenCavity() {

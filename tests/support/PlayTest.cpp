@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <map>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Screen.h"
@@ -147,6 +150,17 @@ std::vector<std::string> PlayTest::SoundsPlayed() {
     EXPECT_THAT(journal.Errors, testing::IsEmpty());
     EXPECT_THAT(journal.MissingTexts, testing::IsEmpty());
     return journal.Sounds;
+}
+
+std::string PlayTest::SkeletonOf(int installed, int found) {
+    std::vector<std::string> bones;
+    for (int number = 0; number < GlobalConstants::MaxDinosaurBones; ++number) {
+        bones.push_back(fmt::format(R"({{"Found": {}, "Install": {}}})",
+                                    number < installed + found ? 1 : 0,
+                                    number < installed ? 1 : 0));
+    }
+    return fmt::format(R"("Dinosaurs": {{"Dinosaurs": {{"0": {{"Bones": [{}]}}}}}})",
+                       fmt::join(bones, ", "));
 }
 
 SaveData PlayTest::Stored() {

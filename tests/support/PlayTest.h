@@ -24,6 +24,13 @@ protected:
     void Stop();
 
     static SaveData& Record() { return SaveSystem::Data(); }
+    // The record's member in which the first location's first `installed` bones stand and the
+    // next `found` wait to be laid.
+    static std::string SkeletonOf(int installed, int found);
+    // Without bones to bury, whose draws would change what else a dig brings.
+    static std::string CompleteSkeleton() {
+        return SkeletonOf(GlobalConstants::MaxDinosaurBones, 0);
+    }
     // As the last save left it.
     static SaveData Stored();
     static Vec3 Feet() { return ThePlayer().Character().Position(); }

@@ -97,7 +97,8 @@ inline Event<const CollectableSO&> OnItemClick;
 }  // namespace CollectionAlbumCell
 
 namespace CollectionAlbumInfoWindow {
-inline Event<::Collectable&> OnSpawnCollectionItem;
+// The find whose copy is to be turned.
+inline Event<const CollectableSO&> OnSpawnCollectionItem;
 inline Event<> OnDestroyCollectionItem;
 inline Event<Vec3> OnRotate;
 }  // namespace CollectionAlbumInfoWindow

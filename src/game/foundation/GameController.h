@@ -27,6 +27,8 @@ public:
     TargetPoints Pointers;
 
     SceneNames Scene() const { return _scene; }
+    // The location being played; the first while none is.
+    static SceneNames CurrentScene() { return Instance() ? Instance()->Scene() : SceneNames::Game; }
     // It is switched off while the player is too deep to see it.
     void AddGroundProp(Object& prop) { _groundProps.emplace_back(prop); }
 

@@ -78,9 +78,13 @@
 #include "game/treasure/BackpackHandler.h"
 #include "game/treasure/BackpackPanel.h"
 #include "game/treasure/CollectablesGenerator.h"
+#include "game/treasure/album/CollectionAlbumStation.h"
 #include "game/treasure/chests/ChestHolder.h"
 #include "game/treasure/chests/ChestKeysPanel.h"
+#include "game/treasure/collections/CollectionAlbumThought.h"
 #include "game/treasure/containers/CollectableGift.h"
+#include "game/treasure/dinosaur/DinosaurCollectablesGenerator.h"
+#include "game/treasure/dinosaur/DinosaurStation.h"
 #include "game/treasure/generators/SideGenerators.h"
 #include "game/widgets/Theme.h"
 
@@ -225,6 +229,7 @@ private:
         treasure.Attach<GiftBoxCollectablesGenerator>(generator);
         treasure.Attach<GroundGiftCollectablesGenerator>(generator, AddSpot("GroundGift"));
         treasure.Attach<HardCurrencyCollectablesGenerator>(generator);
+        treasure.Attach<DinosaurCollectablesGenerator>(_name, generator);
         Radar_CollectableGift::Place(*_controller->Pointers.RadarGiftBoxPointer);
         ChestHolder::Build(AddSpot("ChestZone"), _name);
         _scene.AddChild("BackpackHandler").Attach<BackpackHandler>();
@@ -243,6 +248,11 @@ private:
         HooverStaminaStation::Build(AddSpot("HooverStaminaStation"));
         ChangeLocationStation::Build(AddSpot("LocationStation"));
         PlantsHolder::Build(*_controller->Pointers.PlantPointer, _name);
+        CollectionAlbumStation::Build(*_controller->Pointers.AlbumPointer);
+        // A location's skeleton stands only where it has one.
+        if (const auto* bones = Assets::Settings<DinosaurBonesListsSettingsSO>().GetList(_name)) {
+            DinosaurStation::Build(*_controller->Pointers.DinosaurPointer, _name, *bones);
+        }
     }
 
     // The yard goes while the player is inside behind a shut door.
@@ -282,6 +292,7 @@ private:
         RewardedButtonsGroup::Build(_hud);
         ShopButton::Build(_hud, *_shop);
         Thought::Build(_hud);
+        CollectionAlbumThought::Build(_hud);
     }
 
     // Daily tasks, levels, skills and daily rewards: their HUD panels and their windows.

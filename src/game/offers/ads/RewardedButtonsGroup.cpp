@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
 #include "engine/ui/Layouts.h"
-#include "game/common/GlobalConstants.h"
+#include "game/catalogue/DinosaurBones.h"
 #include "game/events/Foundation.h"
 #include "game/events/Monetization.h"
 #include "game/events/Tools.h"
@@ -96,9 +97,12 @@ void RewardedButtonsGroup::OnEnable() {
     // Only while a bone is left to give, and not again at once.
     Listen(events::CollectableBone::OnCollectBoneCollectable, [this] {
         const GameController* location = GameController::Instance();
+        const int bones =
+            location
+                ? Assets::Settings<DinosaurBonesListsSettingsSO>().BonesCount(location->Scene())
+                : 0;
         const bool isBoneLeft =
-            location && SaveSystem::Data().Dinosaurs.IsReadyToSpawn(
-                            location->Scene(), GlobalConstants::MaxDinosaurBones);
+            bones > 0 && SaveSystem::Data().Dinosaurs.IsReadyToSpawn(location->Scene(), bones);
         if (!isBoneLeft || Time::Now() - _lastBoneSpawnTime < BoneOfferCooldown) {
             return;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/ui/Node.h"
 #include "game/catalogue/Boosts.h"
 #include "game/common/ToolTypes.h"
@@ -50,7 +52,8 @@ private:
     Ref<RewardedButtonPanel> _extraBoneSpawn;
     int _shovelDigCounter = 0;
     float _firstDigTime = 0;
-    float _lastBoneSpawnTime = 0;
+    // No bone has been given yet this session.
+    float _lastBoneSpawnTime = -std::numeric_limits<float>::max();
     bool _lastBackpackStatus = true;
     bool _isExtraShovelRewardedActive = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/catalogue/DinosaurBones.h"
 #include "game/common/GlobalConstants.h"
 #include "game/events/Progression.h"
 #include "game/foundation/SaveSystem.h"
@@ -39,7 +40,8 @@ bool TaskInitializer::CanThisTaskBeGenerated(SaveData& data, TaskTypes type, Sce
             return shop.Hoovers.HasSomethingOpen();
         case PlaceBone:
             return data.DinosaurBoneTutorialCompleted &&
-                   data.Dinosaurs.HasUninstalledBones(scene, GlobalConstants::MaxDinosaurBones);
+                   data.Dinosaurs.HasUninstalledBones(
+                       scene, Assets::Settings<DinosaurBonesListsSettingsSO>().BonesCount(scene));
         case WatchCollectionAlbum:
             return data.AlbumStationTutorialCompleted;
         case UpgradeShovel:

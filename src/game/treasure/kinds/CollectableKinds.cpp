@@ -6,6 +6,7 @@
 #include "game/treasure/containers/CollectablePiggy.h"
 #include "game/treasure/containers/CollectableSafe.h"
 #include "game/treasure/kinds/BatteryCollectable.h"
+#include "game/treasure/kinds/CollectableBone.h"
 #include "game/treasure/kinds/CollectableHouseTrash.h"
 #include "game/treasure/kinds/CollectableTrash.h"
 #include "game/treasure/kinds/CollectableWithText.h"
@@ -55,6 +56,8 @@ Collectable& AttachCollectableOfKind(Object& object, const CollectableSO& item) 
             return object.Attach<CollectablePiggy>(item);
         case Safe:
             return object.Attach<CollectableSafe>(item);
+        case Bone:
+            return object.Attach<CollectableBone>(item);
         case Chest:
             return object.Attach<ChestCollectable>(item);
         case Key:
