@@ -10,7 +10,7 @@
 namespace platform {
 
 NAMED_ENUM(PurchaseStatus, Purchased, Cancelled, Failed);
-NAMED_ENUM(ProductKind, Consumable, NonConsumable);
+NAMED_ENUM(ProductKind, Consumable, NonConsumable, Subscription);
 
 // The app store's purchase service. Answers come on a later tick.
 class Store : public Service<Store> {
@@ -26,6 +26,16 @@ public:
     struct Transaction {
         std::string Id;
         std::string Product;
+    };
+
+    // What the store tells of a paid product.
+    struct Receipt {
+        ProductKind Kind = ProductKind::Consumable;
+        // In the player's own currency, which the code names.
+        double LocalizedPrice = 0;
+        std::string IsoCurrencyCode;
+        // The store's receipt, a JSON object.
+        std::string Text;
     };
 
     virtual ~Store() = default;
@@ -45,6 +55,7 @@ public:
         std::function<void(PurchaseStatus status, const Transaction& paid)> onAnswer) = 0;
     // Says that the game has kept what the payment gave, so the store may forget it.
     virtual void Finish(const std::string& transactionId) = 0;
+    virtual Receipt ReceiptOf(const Transaction& paid) const = 0;
     // A product bought once for good, in any run.
     virtual bool IsOwned(const std::string& product) const = 0;
 };

@@ -55,6 +55,29 @@ struct PelorinSettings {
     bool isBannerAdaptive = false;
     platform::BannerPosition mediationBannerPosition = platform::BannerPosition::BottomCenter;
     int bannerWidth = 320;
+
+    bool isAppAnalyticsActive = true;
+    // Identifies the app at the app-analytics service; a setting of each build.
+    std::string appAnalyticsApiKey;
+    bool exceptionReporting = true;
+    int sessionTimeoutSec = 120;
+    bool locationTracking = false;
+    bool logs = false;
+    bool handleFirstActivationAsUpdate = false;
+    bool statisticSending = true;
+
+    bool isAttributionActive = true;
+    std::string storeType = "googleplay";
+    // Empty as shipped, and then the build's own key stands in.
+    std::string attributionApiKeyAndroid;
+    std::string attributionApiKeyIos;
+    bool requestATT = false;
+    bool sendSKAD = false;
+    bool isSubscribeMediationImpressions = true;
+    bool isAppAnalyticsImportAttributionInfo = true;
+
+    bool isSocialSdkActive = true;
+    bool isEventAnalyticsActive = true;
 };
 FIELDS(PelorinSettings, privacyPolicy, neverSleep, sleepTimeout, isAdsServiceLogging,
        firstSessionInterstitialPlayCooldown, interstitialPlayCooldown, isDropIntTimerAfterRewarded,
@@ -62,6 +85,11 @@ FIELDS(PelorinSettings, privacyPolicy, neverSleep, sleepTimeout, isAdsServiceLog
        isShowBannerOnStartAutomatically, isMediationActive, useAgeRestrictionKeys,
        interstitialAdUnitIds, rewardedAdUnitIds, bannerAdUnitIds, appOpenAdUnitIds, mediationSdkKey,
        isMediationOpenAdsActive, bannerBackgroundColor, isDisableBannerAutoRefresh,
-       isBannerAdaptive, mediationBannerPosition, bannerWidth);
+       isBannerAdaptive, mediationBannerPosition, bannerWidth, isAppAnalyticsActive,
+       appAnalyticsApiKey, exceptionReporting, sessionTimeoutSec, locationTracking, logs,
+       handleFirstActivationAsUpdate, statisticSending, isAttributionActive, storeType,
+       attributionApiKeyAndroid, attributionApiKeyIos, requestATT, sendSKAD,
+       isSubscribeMediationImpressions, isAppAnalyticsImportAttributionInfo, isSocialSdkActive,
+       isEventAnalyticsActive);
 
 }  // namespace publisher

@@ -57,7 +57,8 @@ TEST_F(LessonsTest, TheRopeIsExplainedTwoMetresDownAndNotOnTheTurf) {
 }
 
 TEST_F(LessonsTest, NewGearTellsTheRefillStationsAndTheTripsWaitForHalfAnHour) {
-    Start(R"("Analytics": {"Playtime": 1799}, "RadarIsOpen": true)");
+    // Well short of half an hour, as the playtime goes on counting while the test plays.
+    Start(R"("Analytics": {"Playtime": 1700}, "RadarIsOpen": true)");
     Heard drills{events::InventoryTutorialWindow::OnOpenFirstDrill};
     Heard hoovers{events::InventoryTutorialWindow::OnOpenFirstHoover};
     events::IAP::OnBuyTools.Raise(false);

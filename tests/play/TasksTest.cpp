@@ -130,6 +130,8 @@ TEST_F(TasksTest, EachKindIsCountedByItsOwnEvent) {
     ASSERT_EQ(std::size(kinds), EnumCount<TaskTypes>);
     for (const auto& kind : kinds) {
         SCOPED_TRACE(NameOf(kind.Type));
+        // Each dive starts at the turf, whatever the dives of the other kinds reached.
+        Record().Analytics.MaxPlayerDepth = 0;
         const TaskData& task = SetActive(kind.Type);
         for (const auto& any : kinds) {
             any.Raise();

@@ -248,3 +248,22 @@ TEST_F(ThrowablesTest, APortalBombAsksForItsLessonAndForAPortalWhereItGoesOff) {
     _game->Wait(1.5);
     EXPECT_EQ(portal.Times, 1);
 }
+
+TEST_F(ThrowablesTest, EveryThrowIsCountedAndAPortalBombAlsoAsAPortalUsed) {
+    Start(R"("Shop": {"Bombs": {"Amounts": [1, 0, 0, 0, 0, 0, 0, 0, 1]},
+                      "Lamps": {"Amounts": [1]}}, "Analytics": {"ThrowBombsOverall": 7})");
+    Hold(HandObjectsTypes::Bomb);
+    ThrowAhead();
+    _game->Wait(3);
+    Hold(HandObjectsTypes::Bomb);
+    ThrowAhead();
+    _game->Wait(3);
+    Hold(HandObjectsTypes::Lamp);
+    ThrowAhead();
+    const AnalyticsData& counted = Record().Analytics;
+    EXPECT_EQ(counted.ThrowBombsOverall, 9);
+    EXPECT_EQ(counted.ThrowBombsLastSession, 2);
+    EXPECT_EQ(counted.UsePortals, 1);
+    EXPECT_EQ(counted.UseScanBomb, 0);
+    EXPECT_EQ(counted.ThrowLampsOverall, 1);
+}

@@ -4,14 +4,18 @@
 #include <fmt/format.h>
 
 #include "drive/TutorialWalkthrough.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "game/catalogue/CollectablesList.h"
+#include "game/catalogue/GoodData.h"
 #include "game/events/Monetization.h"
 #include "game/events/Progression.h"
 #include "game/events/Stations.h"
 #include "game/progression/tutorial/Tutorial.h"
 #include "game/progression/tutorial/TutorialSettings.h"
 #include "game/scenes/scenery/Scenery.h"
+#include "game/services/ads/AdsSystem.h"
+#include "game/services/purchases/IAP.h"
 #include "game/treasure/Collectable.h"
 #include "support/PlayTest.h"
 
@@ -201,4 +205,104 @@ TEST_F(TutorialTest, AShovelGivenDuringTheTutorialIsInHandAtItsEnd) {
     EXPECT_TRUE(IsDone());
     EXPECT_EQ(Record().Shop.Shovels.ChoosenModel, 2);
     EXPECT_EQ(paidTools.Times, 1);
+}
+
+// What the analytics and the reminders are told, from a new player's first step through a sale,
+// an ad and a purchase to the game's losing focus.
+TEST_F(TutorialTest, TheJournalTellsThePlayFromTheFirstStepToTheRemindersAtFocusLoss) {
+    Start(R"("Tutorial": {})");
+    PlayToTheEnd();
+    ASSERT_EQ(Record().Analytics.SellItemsAmount, 1);
+    // Five digs at each of two spots, so that the ground stays within reach.
+    for (const float x : {0.0f, 2.5f}) {
+        _game->Place({x, 0, -1.5f});
+        _game->Look({x, 0, 0});
+        _game->Wait(0.3);
+        for (int dig = 0; dig < 5; ++dig) {
+            // A break for an ad may come between two digs.
+            if (IsShown("AdPause._continueButton")) {
+                _game->Tap("AdPause._continueButton");
+                _game->Wait(5);
+            }
+            Dig();
+        }
+    }
+    ASSERT_EQ(Record().Analytics.DigCount, 10);
+    _game->Wait(2);
+    AdsSystem::Instance()->TryToShowRewarded(RewardedPlacementTypes::FreeMoney, [] {});
+    _game->Wait(8);
+    IAP::Instance()->MakePurchase(StoreProductNames::ShopMoney1, 0.99f, [] {});
+    _game->Wait(3);
+    _game->SetFocus(false);
+
+    std::vector<std::string> told;
+    for (const auto& call : _game->TakeJournal().Calls) {
+        std::string line = call.Service + "." + call.Name;
+        for (const auto& [name, value] : call.Arguments) {
+            line += " " + name + "=" + value;
+        }
+        told.push_back(line);
+    }
+    const auto has = [&](const std::string& line) {
+        return std::find(told.begin(), told.end(), line) != told.end();
+    };
+    const auto order = [&](const std::string& line) {
+        return std::find(told.begin(), told.end(), line) - told.begin();
+    };
+    for (size_t step = 0; step < EnumCount<TutorialStates>; ++step) {
+        EXPECT_TRUE(has("DesignAnalytics.ProgressionComplete level=" + std::to_string(step)))
+            << step;
+    }
+    EXPECT_LT(order("DesignAnalytics.ProgressionComplete level=0"),
+              order("DesignAnalytics.ProgressionComplete level=14"));
+    const GoodData& shovel = *std::find_if(
+        Assets::Settings<ShopCatalogue>().Goods.begin(),
+        Assets::Settings<ShopCatalogue>().Goods.end(), [](const GoodData& good) {
+            return good.Category == ShopCategories::Shovels && good.Good.ModelNumber == 0;
+        });
+    EXPECT_TRUE(has(
+        fmt::format(R"(AppAnalytics.ReportEvent name=Shop parameters={{"Upgrade":"Shovels_{}"}})",
+                    shovel.Good.PriorityNumber)));
+    for (const int digs : {1, 5, 10}) {
+        EXPECT_TRUE(
+            has(fmt::format("DesignAnalytics.DesignEvent name=Stats:Digs:Digs_{} value=1", digs)));
+    }
+    const std::vector<std::string> ad{
+        "DesignAnalytics.AdEvent action=RewardReceived network=Ad placement=FreeMoney "
+        "type=RewardedVideo",
+        R"(AppAnalytics.ReportEvent name=Ad parameters={"Rewarded":"FreeMoney"})",
+        R"(AppAnalytics.ReportEvent name=Rewarded parameters={"Rewarded":"FreeMoney"})",
+    };
+    for (const std::string& line : ad) {
+        EXPECT_TRUE(has(line)) << line;
+    }
+    EXPECT_LT(order(ad[1]), order(ad[2]));
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const std::string& line) {
+        return line.starts_with("EventAnalytics.LogEvent ad_format=Rewarded") &&
+               line.find("name=ad_revenue_rewarded") != std::string::npos;
+    }));
+    const std::vector<std::string> purchase{
+        R"(AppAnalytics.ReportEvent name=inapp_purchase parameters={"buy":"ShopMoney1"})",
+        "DesignAnalytics.BusinessEvent amount=99 cartType=cart currency=USD itemId=ShopMoney1 "
+        "itemType=IAP",
+    };
+    for (const std::string& line : purchase) {
+        EXPECT_TRUE(has(line)) << line;
+    }
+    EXPECT_LT(order(purchase[0]), order(purchase[1]));
+    // In dollars by the exchange rates, which this run has none of.
+    EXPECT_TRUE(
+        has("Attribution.RecordPurchase currency=USD productId=ShopMoney1 quantity=1 "
+            R"(receipt={"orderId":"sandbox-1","productId":"ShopMoney1"} )"
+            "signature=sandbox unitPrice=0"));
+    const auto scheduled = std::count_if(told.begin(), told.end(), [](const std::string& line) {
+        return line.starts_with("Notifications.Schedule");
+    });
+    EXPECT_EQ(scheduled, 7);
+    // Ten digs are the one reason to come back that this player has.
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const std::string& line) {
+        return line.starts_with("Notifications.Schedule body=" +
+                                Localize("Notification_Digs_Prefix") + " 10 ") &&
+               line.find("data=Digs delay=86400") != std::string::npos;
+    }));
 }

@@ -1,14 +1,12 @@
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/StoredSettings.h"
 #include "game/common/GlobalConstants.h"
 #include "game/services/connectivity/InternetConnectionSystem.h"
 #include "game/services/purchases/IAP.h"
+#include "support/LoopbackServer.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -21,92 +19,19 @@ constexpr const char* Created =
         "confirmation": {"type": "redirect", "confirmation_url": "https://pay.test/confirm"}})";
 
 // The payment service and the country lookup, on this machine, as the test tells them to answer.
-class Services {
+class Services : public LoopbackServer {
 public:
-    struct Seen {
-        std::string Method;
-        std::string Target;
-        httplib::Headers Headers;
-        std::string Body;
-    };
+    Services()
+        : LoopbackServer({{"POST", "/v3/payments", {200, Created}},
+                          {"GET", StatusRoute, {200, R"({"id": "pay-1", "status": "succeeded"})"}},
+                          {"GET", "/json/", {200, R"({"country_code": "RU"})"}}}) {}
 
-    Services() {
-        _server.Post("/v3/payments", [this](const auto& request, auto& response) {
-            Answer(request, response, _created);
-        });
-        _server.Get(R"(/v3/payments/.*)", [this](const auto& request, auto& response) {
-            Answer(request, response, _status);
-        });
-        _server.Get("/json/", [this](const auto& request, auto& response) {
-            Answer(request, response, _country);
-        });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-    }
-
-    ~Services() {
-        Release();
-        _server.stop();
-        _thread.join();
-    }
-
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(_port); }
-
-    void OnCreate(int code, std::string body) { Set(_created, code, std::move(body)); }
-    void OnStatus(int code, std::string body) { Set(_status, code, std::move(body)); }
-    void OnCountry(int code, std::string body) { Set(_country, code, std::move(body)); }
-    // Every answer waits until the test lets it go.
-    void Hold() {
-        std::lock_guard lock(_mutex);
-        _isHolding = true;
-    }
-    void Release() {
-        std::lock_guard lock(_mutex);
-        _isHolding = false;
-        _released.notify_all();
-    }
-
-    std::vector<Seen> Requests() {
-        std::lock_guard lock(_mutex);
-        return _seen;
-    }
-    int Count(std::string_view method) {
-        const std::vector<Seen> seen = Requests();
-        return static_cast<int>(std::count_if(seen.begin(), seen.end(), [&](const Seen& request) {
-            return request.Method == method;
-        }));
-    }
+    void OnCreate(int code, std::string body) { Set("/v3/payments", code, std::move(body)); }
+    void OnStatus(int code, std::string body) { Set(StatusRoute, code, std::move(body)); }
+    void OnCountry(int code, std::string body) { Set("/json/", code, std::move(body)); }
 
 private:
-    struct Reply {
-        int Code = 200;
-        std::string Body;
-    };
-
-    void Set(Reply& reply, int code, std::string body) {
-        std::lock_guard lock(_mutex);
-        reply = {code, std::move(body)};
-    }
-
-    void Answer(const httplib::Request& request, httplib::Response& response, const Reply& reply) {
-        std::unique_lock lock(_mutex);
-        _seen.push_back({request.method, request.target, request.headers, request.body});
-        // Bounded, so a game that waited for the answer would be seen, not hang the test.
-        _released.wait_for(lock, std::chrono::seconds(10), [this] { return !_isHolding; });
-        response.status = reply.Code;
-        response.set_content(reply.Body, "application/json");
-    }
-
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    std::mutex _mutex;
-    std::condition_variable _released;
-    bool _isHolding = false;
-    Reply _created{200, Created};
-    Reply _status{200, R"({"id": "pay-1", "status": "succeeded"})"};
-    Reply _country{200, R"({"country_code": "RU"})"};
-    std::vector<Seen> _seen;
+    static constexpr const char* StatusRoute = R"(/v3/payments/.*)";
 };
 
 class WebPaymentsTest : public PlayTest {

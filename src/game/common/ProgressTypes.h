@@ -36,3 +36,11 @@ struct TutorialStep {
     // The only things that the player may do during it.
     std::vector<::InteractionTypes> InteractionTypes;
 };
+
+// The achievements; a save keeps those reported by these numbers.
+NAMED_ENUM(AchievementNames, TheBeginningoftheHole, Legendary, SmallPuddle, BumpintheRoad, Ravine,
+           Pit, Well, Bunker, BigDaddy, BeginnerDetonator, ExperiencedDetonator, LightBulb,
+           DiscoHole, BeginnerCollector, YoungCollector, AdultCollector, ExperiencedCollector,
+           RespectableCollector, HooverMaster, Backpack, CrystallCollector, FindFirstChest,
+           OpenFirstChest, OpenFirstGift, OpenEpicChest, ThrowFatMan, RopeLover, RopeSkin,
+           BuyAnyHat);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/common/WorldTypes.h"
 
 // What lower folders need to ask of higher ones. Whoever has the answer derives from the role.
 
@@ -68,4 +69,13 @@ public:
 
 protected:
     ~StoreStatus() = default;
+};
+
+// How many bones each location's skeleton has, as its station knows.
+class SkeletonCatalogue : public Role<SkeletonCatalogue> {
+public:
+    virtual int BonesOf(SceneNames scene) const = 0;
+
+protected:
+    ~SkeletonCatalogue() = default;
 };

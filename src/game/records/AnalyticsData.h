@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/OfferTypes.h"
+#include "game/common/ProgressTypes.h"
 #include "game/records/Basics.h"
 
 // Counters over the whole life of a save.
@@ -38,8 +39,8 @@ struct AnalyticsData {
     int PlantCollectAmount = 0;
     std::map<StoreProductNames, int> IAP;
     std::map<RewardedPlacementTypes, int> RV;
-    // Those that have been reported.
-    std::vector<std::string> Achievements;
+    // Those that the game services have taken.
+    std::vector<AchievementNames> Achievements;
 
     void AddIAP(StoreProductNames product) {
         Increment(IAP[product]);

@@ -23,6 +23,7 @@
 #include "game/progression/levels/PlayerLevelPanel.h"
 #include "game/progression/levels/PlayerLevelSystem.h"
 #include "game/progression/levels/SkillsWindow.h"
+#include "game/progression/notifications/Notificator.h"
 #include "game/progression/tasks/TaskActionHandler.h"
 #include "game/progression/tasks/TaskInitializer.h"
 #include "game/progression/tasks/TaskPanel.h"
@@ -33,6 +34,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
+#include "game/services/store/InAppUpdate.h"
 #include "game/shell/hud/GameUI.h"
 #include "game/shell/hud/ResourcePanel.h"
 #include "game/shell/hud/Thought.h"
@@ -309,6 +311,8 @@ private:
         SkillsWindow::Build(_rewards);
         progression.Attach<DailyRewardSystem>();
         DailyRewardWindow::Build(_rewards);
+        Notificator::Build(progression);
+        InAppUpdate::Build(progression);
     }
 
     void AddTutorial() {

@@ -1,17 +1,12 @@
 #include "game/stations/StationBody.h"
 
-#include "engine/assets/Localization.h"
 #include "engine/model/Model.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/TextMesh.h"
-#include "game/widgets/Theme.h"
 
 namespace {
 
 // The gaze finds the station a little before it meets the paint.
 constexpr float GazeMargin = 0.15f;
-// Between the top of a model and a sign over it.
-constexpr float SignRise = 0.25f;
 const Color OutlineColor = Colors::White;
 
 Object& AddModel(Object& parent, const char* name, const Model& model) {
@@ -37,13 +32,7 @@ StationBody StationBody::Build(Object& station, const ::Model& base, const ::Mod
         model.AddChild("Blocker", blocker.At).Attach<Collider>(Shape::Box(blocker.Box));
     }
     const Bounds extent = base.GetMesh()->Extent;
-    if (sign.TextKey) {
-        const TextStyle style{
-            .Size = sign.Size.y, .MinSize = sign.Size.y / 3, .Outline = Theme::Brown};
-        const Vec3 overModel{0, extent.Max.y + SignRise + sign.Size.y / 2, extent.Center().z};
-        model.AddChild("Sign", sign.At.value_or(overModel))
-            .Attach<TextMesh>(Localize(sign.TextKey), sign.Size, style);
-    }
+    AddStationSign(model, sign, extent);
     // Only the station's own object meets the gaze; what stops the player is plain scenery.
     model.SetLayer(Layer::Default);
     const Bounds gaze = extent.Grown(GazeMargin);

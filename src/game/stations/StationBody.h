@@ -4,16 +4,9 @@
 
 #include "engine/physics/Collider.h"
 #include "game/bases/Outline.h"
+#include "game/bases/StationSign.h"
 
 struct Model;
-
-// Words on a station, in its own space.
-struct StationSign {
-    const char* TextKey = nullptr;
-    // Without a place, it stands over the model.
-    std::optional<Vec3> At;
-    Vec2 Size{1, 0.3f};
-};
 
 // What a station in the yard is made of: what is seen of it, what stops the player, and the box
 // that the player's gaze meets. The station's own object takes the gaze; all else lies below it.

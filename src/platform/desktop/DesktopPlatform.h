@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHttp.h"
 #include "platform/desktop/DesktopMediation.h"
@@ -34,6 +35,13 @@ private:
     DesktopRemoteConfig _remoteConfig{Around};
     DesktopMediation _mediation{Around};
     DesktopHttp _http{Around};
+    DesktopAppAnalytics _appAnalytics{Around};
+    DesktopEventAnalytics _eventAnalytics{Around};
+    DesktopAttribution _attribution{Around};
+    DesktopSocialEvents _socialEvents{Around};
+    DesktopDesignAnalytics _designAnalytics{Around};
+    DesktopNotifications _notifications{Around};
+    DesktopAppUpdate _appUpdate;
 };
 
 }  // namespace platform

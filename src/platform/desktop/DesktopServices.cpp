@@ -35,4 +35,52 @@ void DesktopGameServices::ShowLeaderboard(const std::string& leaderboard) {
     _around.Calls.Record({"GameServices", "ShowLeaderboard", {{"leaderboard", leaderboard}}});
 }
 
+void DesktopGameServices::RequestServerAccess(std::function<void(const std::string&)> onAnswer) {
+    _around.Calls.Record({"GameServices", "RequestServerAccess"});
+    _around.Answers.After(0.3f, [this, onAnswer = std::move(onAnswer)] {
+        onAnswer(CanReach() ? "desktop-access" : "");
+    });
+}
+
+void DesktopGameServices::ReportAchievement(const std::string& achievement, double progress,
+                                            std::function<void(bool)> onAnswer) {
+    _around.Calls.Record(
+        {"GameServices",
+         "ReportAchievement",
+         {{"achievement", achievement}, {"progress", std::to_string(int(progress))}}});
+    _around.Answers.After(0.3f, [this, onAnswer = std::move(onAnswer)] { onAnswer(CanReach()); });
+}
+
+void DesktopGameServices::UploadSavedGame(const std::string& name, int64_t playedSeconds,
+                                          const std::string& description, const std::string& data,
+                                          std::function<void(bool, bool)> onAnswer) {
+    _around.Calls.Record({"GameServices",
+                          "UploadSavedGame",
+                          {{"name", name},
+                           {"playedSeconds", std::to_string(playedSeconds)},
+                           {"description", description},
+                           {"bytes", std::to_string(data.size())}}});
+    _around.Answers.After(
+        0.5f, [this, onAnswer = std::move(onAnswer)] { onAnswer(CanReach(), CanReach()); });
+}
+
+void DesktopNotifications::Initialize() {
+    _around.Calls.Record({"Notifications", "Initialize"});
+}
+
+void DesktopNotifications::CancelAll() {
+    _around.Calls.Record({"Notifications", "CancelAll"});
+}
+
+void DesktopNotifications::Schedule(const Notice& notice) {
+    _around.Calls.Record({"Notifications",
+                          "Schedule",
+                          {{"title", notice.Title},
+                           {"body", notice.Body},
+                           {"delay", std::to_string(static_cast<int64_t>(notice.DelaySeconds))},
+                           {"smallIcon", notice.SmallIcon},
+                           {"largeIcon", notice.LargeIcon},
+                           {"data", notice.Data}}});
+}
+
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/AppUpdate.h"
 #include "platform/GameServices.h"
 #include "platform/Haptics.h"
+#include "platform/Notifications.h"
 #include "platform/Review.h"
 #include "platform/desktop/Conditions.h"
 #include "platform/desktop/Journal.h"
@@ -48,10 +50,43 @@ public:
     bool IsAuthenticated() const override { return _isSignedIn; }
     void ReportScore(const std::string& leaderboard, int64_t score) override;
     void ShowLeaderboard(const std::string& leaderboard) override;
+    void RequestServerAccess(std::function<void(const std::string&)> onAnswer) override;
+    // Kept only while the machine is online and signed in.
+    void ReportAchievement(const std::string& achievement, double progress,
+                           std::function<void(bool)> onAnswer) override;
+    void UploadSavedGame(const std::string& name, int64_t playedSeconds,
+                         const std::string& description, const std::string& data,
+                         std::function<void(bool, bool)> onAnswer) override;
+
+private:
+    bool CanReach() const { return _isSignedIn && _around.Outside.IsOnline; }
+
+    Surroundings& _around;
+    bool _isSignedIn = false;
+};
+
+// Notes what it would show; the desktop never opens the game from a notification.
+class DesktopNotifications final : public Notifications {
+public:
+    explicit DesktopNotifications(Surroundings& around) : _around(around) {}
+
+    void Initialize() override;
+    void CancelAll() override;
+    void Schedule(const Notice& notice) override;
+    std::string LaunchData() const override { return {}; }
 
 private:
     Surroundings& _around;
-    bool _isSignedIn = false;
+};
+
+// A desktop has no store to update the app from.
+class DesktopAppUpdate final : public AppUpdate {
+public:
+    bool IsAvailable() const override { return false; }
+    void RequestInfo(std::function<void(std::optional<std::string>)> onAnswer) override {
+        onAnswer(std::nullopt);
+    }
+    void StartImmediateUpdate(const std::string&, std::function<void()> onEnd) override { onEnd(); }
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopStore.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -122,6 +124,18 @@ std::string DesktopStore::PriceText(const std::string& product) const {
     const auto known = _products.find(product);
     const float price = known == _products.end() ? 1 : std::max(known->second.ReferencePrice, 1.0f);
     return fmt::format("${:.2f}", price - 0.01f);
+}
+
+// In dollars, as the sandbox sells, with a receipt shaped as a real store's.
+Store::Receipt DesktopStore::ReceiptOf(const Transaction& paid) const {
+    const auto known = _products.find(paid.Product);
+    const float price = known == _products.end() ? 1 : std::max(known->second.ReferencePrice, 1.0f);
+    const nlohmann::json order{{"orderId", paid.Id}, {"productId", paid.Product}};
+    const nlohmann::json payload{{"json", order.dump()}, {"signature", "sandbox"}};
+    const nlohmann::json receipt{
+        {"Store", "Sandbox"}, {"TransactionID", paid.Id}, {"Payload", payload.dump()}};
+    return {known == _products.end() ? ProductKind::Consumable : known->second.Kind,
+            std::round((price - 0.01) * 100) / 100, "USD", receipt.dump()};
 }
 
 void DesktopStore::Buy(const std::string& product, Answer onAnswer) {

@@ -25,6 +25,7 @@ public:
     void Buy(const std::string& product,
              std::function<void(PurchaseStatus, const Transaction&)> onAnswer) override;
     void Finish(const std::string& transactionId) override;
+    Receipt ReceiptOf(const Transaction& paid) const override;
     bool IsOwned(const std::string& product) const override;
 
 private:

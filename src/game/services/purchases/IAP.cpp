@@ -15,6 +15,7 @@
 #include "game/services/purchases/WebPayments.h"
 #include "game/services/store/PlayStoreServicesHandler.h"
 #include "platform/Device.h"
+#include "publisher/master/Analytics.h"
 
 namespace {
 
@@ -163,6 +164,11 @@ void IAP::OnStoreTransaction(const platform::Store::Transaction& paid,
     const std::string id = paid.Id;
     const float price = purchase ? purchase->Price : CataloguePrice(*product);
     OnPaid(id, *product, price, [id] { platform::Store::Get().Finish(id); });
+    if (isNew) {
+        const platform::Store::Receipt receipt = platform::Store::Get().ReceiptOf(paid);
+        publisher::Analytics::SendIapRevenue({paid.Product, receipt.Kind, receipt.LocalizedPrice,
+                                              receipt.IsoCurrencyCode, receipt.Text, paid.Id});
+    }
     if (isNew && purchase) {
         SuccessfulPurchase(*purchase);
     }

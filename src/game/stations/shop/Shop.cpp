@@ -238,9 +238,11 @@ void Shop::PayWithGameCurrency(const GoodData& good, const PriceData& price, boo
         _ui->SetupCoupons();
         SuccessfulBuy(good, {});
     } else if (resources.TryToRemoveCurrency(price)) {
-        AnalyticsData& analytics = SaveSystem::Data().Analytics;
-        (price.CurrencyType == ResourceTypes::Money ? analytics.MoneySpend
-                                                    : analytics.HardCurrencySpend) += price.Price;
+        // What is spent in all is the analytics' to count, on the buy's event.
+        if (price.CurrencyType == ResourceTypes::HardCurrency) {
+            AnalyticsData& analytics = SaveSystem::Data().Analytics;
+            analytics.HardCurrencySpend = SaturatingAdd(analytics.HardCurrencySpend, price.Price);
+        }
         SuccessfulBuy(good, price);
     } else {
         events::Shop::OnNotEnoughCurrency.Raise(price.CurrencyType);

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/bases/StationSign.h"
 #include "game/events/Foundation.h"
 #include "game/events/Treasure.h"
 #include "game/foundation/SaveSystem.h"
@@ -49,6 +50,8 @@ DinosaurStation& DinosaurStation::Build(Object& spot, SceneNames scene,
         for (const ModelBlocker& blocker : bones.Stand->Blockers) {
             look.AddChild("Blocker", blocker.At).Attach<Collider>(Shape::Box(blocker.Box));
         }
+        AddStationSign(look, {.TextKey = "Sign_Dinosaur", .Size = {2.4f, 0.42f}},
+                       bones.Stand->GetMesh()->Extent);
     }
     auto& station = object.Attach<DinosaurStation>(scene);
     Object& skeleton = look.AddChild("Skeleton");
