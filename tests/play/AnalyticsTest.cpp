@@ -221,16 +221,6 @@ TEST_F(AnalyticsTest, RemindersAreDrawnOnlyFromTheKindsThatHoldAndOnlyAfterTheTu
     EXPECT_THAT(CallsOf("Notifications"), testing::IsEmpty());
 }
 
-namespace {
-
-// The first location's skeleton, of ten bones.
-class TenBones final : public SkeletonCatalogue {
-public:
-    int BonesOf(SceneNames) const override { return 10; }
-};
-
-}  // namespace
-
 // The percentage of the bones is of the skeleton's own count, and a tool's reminder names it.
 TEST_F(AnalyticsTest, EachReminderTellsItsOwnNumber) {
     std::string installed = R"([{"Found": 1, "Install": 1}, {"Found": 1, "Install": 1}, )"
@@ -243,7 +233,7 @@ TEST_F(AnalyticsTest, EachReminderTellsItsOwnNumber) {
         {"Bones",
          R"("DinosaurBoneTutorialCompleted": true, "Dinosaurs": {"Dinosaurs": {"0": {"Bones": )" +
              installed + "}}}",
-         "20"},
+         "19"},
         {"Depth", R"("Analytics": {"MaxPlayerDepth": 10})", "11.5"},
         {"UpgradeLevel", R"("PlayerLevel": {"Level": 12})", "13"},
         {"CollectItems", R"("Analytics": {"CollectedCount": 60})", "59"},
@@ -252,7 +242,6 @@ TEST_F(AnalyticsTest, EachReminderTellsItsOwnNumber) {
          R"("Levels": [0, 0, 0, 0, 0, 2], "ChoosenModel": 0}})",
          ""},
     };
-    std::optional<TenBones> skeleton;
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Kind);
         Start(test.Fields);
@@ -275,14 +264,6 @@ TEST_F(AnalyticsTest, EachReminderTellsItsOwnNumber) {
         }
         _game->SetFocus(true);
     }
-    skeleton.emplace();
-    Start(cases[0].Fields);
-    CallsOf("Notifications");
-    _game->SetFocus(false);
-    const auto scheduled = CallsOf("Notifications");
-    ASSERT_FALSE(scheduled.empty());
-    EXPECT_EQ(scheduled[0].Arguments.at("body"), Localize("Notification_Bones_Prefix") + " 30 " +
-                                                     Localize("Notification_Bones_Postfix"));
 }
 
 // Every return of focus connects the attribution again, but its hearing of impressions is asked

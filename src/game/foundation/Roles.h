@@ -70,12 +70,3 @@ public:
 protected:
     ~StoreStatus() = default;
 };
-
-// How many bones each location's skeleton has, as its station knows.
-class SkeletonCatalogue : public Role<SkeletonCatalogue> {
-public:
-    virtual int BonesOf(SceneNames scene) const = 0;
-
-protected:
-    ~SkeletonCatalogue() = default;
-};

@@ -17,8 +17,6 @@ struct NotificationConfigSO {
     int DigCount = 10;
     int MinBombCount = 5;
     int MinBonesCount = 2;
-    // How many bones the first location's skeleton has, while no station tells.
-    int FirstSkeletonBones = 15;
     int LampCount = 5;
     int MinSellItemsAmount = 30;
     int MinPlaytimeToNewLocation = 1800;
@@ -41,8 +39,8 @@ struct NotificationConfigSO {
     // How many finds the album holds in all.
     int AlbumSize = 120;
 };
-FIELDS(NotificationConfigSO, Depth, DigCount, MinBombCount, MinBonesCount, FirstSkeletonBones,
-       LampCount, MinSellItemsAmount, MinPlaytimeToNewLocation, MinCurrencyToNewLocation,
+FIELDS(NotificationConfigSO, Depth, DigCount, MinBombCount, MinBonesCount, LampCount,
+       MinSellItemsAmount, MinPlaytimeToNewLocation, MinCurrencyToNewLocation,
        MinPlaytimeToNextLocation, MinCurrencyToNextLocation, MinDepthToPortal, MinDepthToScan,
        MinDepthToSoda, PlaytimeToCheckBackpack, MinPlaytimeToScan, MinPlaytimeToSoda,
        PlaytimeToOfferDrill, PlaytimeToOfferHoover, MinPlayerLevel, MinDayTasksCompletedCount,

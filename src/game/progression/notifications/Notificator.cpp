@@ -9,6 +9,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Random.h"
+#include "game/catalogue/DinosaurBones.h"
 #include "game/catalogue/GoodData.h"
 #include "game/common/GlobalConstants.h"
 #include "game/events/Foundation.h"
@@ -199,7 +200,7 @@ bool Notificator::Holds(NotificationTypes kind, const SaveData& data) const {
             return analytics.ThrowBombsOverall >= config.MinBombCount;
         case Bones:
             return data.DinosaurBoneTutorialCompleted &&
-                   BonesInstalled(data, config.FirstSkeletonBones) >= config.MinBonesCount;
+                   BonesInstalled(data, FirstSkeletonBones()) >= config.MinBonesCount;
         case Chests: {
             const GameController* controller = GameController::Instance();
             return controller && data.Chests.ChestAmount(controller->Scene()) > 0;
@@ -295,9 +296,8 @@ std::optional<std::string> Notificator::Number(NotificationTypes kind, const Sav
     }
 }
 
-int Notificator::FirstSkeletonBones() const {
-    const SkeletonCatalogue* skeletons = SkeletonCatalogue::Current();
-    return skeletons ? skeletons->BonesOf(SceneNames::Game) : _config->FirstSkeletonBones;
+int Notificator::FirstSkeletonBones() {
+    return Assets::Settings<DinosaurBonesListsSettingsSO>().BonesCount(SceneNames::Game);
 }
 
 std::optional<std::string> Notificator::UpgradableTool(const std::vector<const GoodData*>& line,

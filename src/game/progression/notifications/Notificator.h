@@ -37,7 +37,7 @@ private:
     bool Holds(NotificationTypes kind, const SaveData& data) const;
     std::optional<std::string> Number(NotificationTypes kind, const SaveData& data) const;
     // Of the first location's skeleton, as its station says, else as the settings do.
-    int FirstSkeletonBones() const;
+    static int FirstSkeletonBones();
     // The last tool of the line that is open and not at its top level.
     std::optional<std::string> UpgradableTool(const std::vector<const GoodData*>& line,
                                               const SaveData& data) const;
