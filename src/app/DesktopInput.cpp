@@ -6,9 +6,14 @@ DesktopInput::DesktopInput(const GlWindow& window)
     : _window(window),
       _buttons{{SDL_SCANCODE_SPACE, {"ControlUI._jumpButton"}, VirtualFinger(-3)},
                {SDL_SCANCODE_E, {"InteractionView"}, VirtualFinger(-4)},
-               // Backs out of the question, then the menu; or opens the menu.
+               // Backs out of a notice, an offer, the question, then the menu; or opens the menu.
                {SDL_SCANCODE_ESCAPE,
-                {"ConfirmationWindow._noButton", "PauseUI._continueButton", "GameUI._pauseButton"},
+                {"SpecialOffers._buyInfoUI._confirmButton",
+                 "StarterOffers._buyInfoUI._confirmButton", "SmartOffers._buyInfoUI._confirmButton",
+                 "InitialOffer._buyInfoUI._confirmButton", "SpecialOffersUI._closeButton",
+                 "SpecialOffersUI._noThanksButton", "StarterOffersUI._closeButton",
+                 "SmartOffersUI._closeButton", "InitialOfferUI._closeButton",
+                 "ConfirmationWindow._noButton", "PauseUI._continueButton", "GameUI._pauseButton"},
                 VirtualFinger(-5)}} {
     // Or every touch would come a second time, as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

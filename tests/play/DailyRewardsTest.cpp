@@ -110,3 +110,13 @@ TEST_F(DailyRewardsTest, AShorterCalendarShowsOnlyItsDays) {
     EXPECT_EQ(cells, 3);
     ExpectTidyLayout();
 }
+
+// A station's window has the screen to itself: the gift's button steps aside, and is back after.
+TEST_F(DailyRewardsTest, TheGiftsButtonStepsAsideWhileAStationIsOpen) {
+    StartOnDay(0);
+    ASSERT_TRUE(IsShown("ControlUI._dailyRewardButton"));
+    EnterShop();
+    EXPECT_FALSE(IsShown("ControlUI._dailyRewardButton"));
+    LeaveShop();
+    EXPECT_TRUE(IsShown("ControlUI._dailyRewardButton"));
+}

@@ -13,7 +13,7 @@ protected:
 
     // The record after a while of fingers landing all over the controls.
     static std::string PlayAtRandom(bool draws) {
-        DriverOptions options;
+        DriverOptions options{.Offers = false};
         options.Record = R"({"Tutorial": {"CurrentState": 14, "IsCompleted": true}})";
         Driver game(options);
         game.Boot();

@@ -299,3 +299,35 @@ TEST_F(LookTest, TheAlbumAndTheSkeletonStandAreTidy) {
         ExpectTidyLayout();
     }
 }
+
+// A window of each family of offers, the pop-up button and the purchase notice, on each shape of
+// screen.
+TEST_F(LookTest, TheOfferWindowsAreTidy) {
+    _options.Offers = true;
+    for (const Int2& pixels : {Int2(1024, 768), Int2(1280, 720), Int2(2520, 1080)}) {
+        SCOPED_TRACE(pixels.x);
+        _options.App.Engine.Pixels = pixels;
+        Start(R"("Tutorial": {"CurrentState": 0, "IsCompleted": false})");
+        _game->Wait(2);
+        ExpectTidyLayout();
+        _game->Tap("InitialOfferUI._buyButton");
+        _game->Wait(1.5);
+        ExpectTidyLayout();
+
+        Start(R"("Analytics": {"Playtime": 700})");
+        _game->Wait(2.5);
+        ExpectTidyLayout();
+        _game->Tap("SmartOffersUI._closeButton");
+        _game->Wait(0.5);
+        ExpectTidyLayout();
+
+        Start("");
+        _game->Wait(3.5);
+        ExpectTidyLayout();
+        _game->Tap("StarterOffersUI._closeButton");
+        _game->Tap("GameUI._pauseButton");
+        _game->Tap("PauseUI._removeAdsButton");
+        _game->Wait(1.5);
+        ExpectTidyLayout();
+    }
+}

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
+#include "game/events/Monetization.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/services/purchases/IAP.h"
@@ -195,7 +196,8 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#1"), testing::HasSubstr("449 $"));
     LeaveShop();
     _game->Wait(5);
-    _game->Tap("MoneyResourcePanel._extraMoneyButton");
+    // Where the money button's offer sends the player in a shop.
+    events::SpecialOffers::OnCallToOpenCurrencyShop.Raise(ResourceTypes::Money);
     _game->Wait(0.5);
     // Nothing was short: it is just the bank.
     EXPECT_EQ(TextOf("CurrencyShopUI._header"), Localize("Shop_CurrencyHeader"));

@@ -63,6 +63,7 @@ protected:
     std::vector<std::string> SoundsPlayed();
 
     TemporaryFolder _folder;
-    DriverOptions _options;
+    // Offers stay away unless a test asks for them.
+    DriverOptions _options{.Offers = false};
     std::optional<Driver> _game;
 };

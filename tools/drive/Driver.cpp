@@ -2,7 +2,9 @@
 
 #include "drive/Inspection.h"
 #include "engine/core/Log.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Widgets.h"
+#include "game/events/Foundation.h"
 #include "game/foundation/GameController.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/player/Yard.h"
@@ -64,6 +66,9 @@ Driver::Driver(DriverOptions options) {
         document.Root().Require(document.Root().IsObject(), "expected an object");
     }
     ListenForJournal();
+    if (!options.Offers) {
+        KeepOffersAway();
+    }
     _app.emplace(options.App);
     if (options.Record) {
         SaveStore::Get().Stage(SaveSystem::FileName, *options.Record);
@@ -87,6 +92,17 @@ void Driver::ListenForJournal() {
                 _journal.Errors.push_back(line);
             }
         }));
+}
+
+// Before the location's record is read, so that no offer hears that it is loaded.
+void Driver::KeepOffersAway() {
+    _subscriptions.push_back(events::GameController::OnLoadScene.Subscribe([](SceneNames) {
+        for (const auto& child : World::Get().Scene().Children()) {
+            if (child->Name == "Offers") {
+                child->SetActive(false);
+            }
+        }
+    }));
 }
 
 Driver::Journal Driver::TakeJournal() {

@@ -22,6 +22,9 @@ struct DriverOptions {
         .Outside = {.Ads = platform::AdBehaviour::watch, .Store = platform::StoreBehaviour::buy}};
     // JSON to store as the saved record before the start.
     std::optional<std::string> Record;
+    // Whether the paid offers come up by themselves. A test of something else turns them off,
+    // since each would cover the screen at its own moment.
+    bool Offers = true;
 };
 
 // Runs the real game, with no window and on a virtual clock, and plays it with fingers.
@@ -79,6 +82,7 @@ private:
     static constexpr int OwnFinger = -100;
 
     void ListenForJournal();
+    void KeepOffersAway();
     void Swipe(Vec2 degrees);
 
     std::optional<TemporaryFolder> _temporaryFolder;

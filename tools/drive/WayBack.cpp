@@ -12,8 +12,8 @@ constexpr int SweepsOfALock = 6;
 // By the field that holds it: `_exitButton`, `_noThanksButton`, `Ad.close` and the like.
 bool IsAWayOut(const std::string& name) {
     static const std::regex out(
-        "_?(close|exit|back|cancel|nothanks|no|gotit|continue|resume|claim|accept|ok|skip|later)"
-        "(button.*)?",
+        "_?(close|exit|back|cancel|nothanks|no|gotit|confirm|continue|resume|claim|accept|ok|skip|"
+        "later)(button.*)?",
         std::regex::icase);
     std::string field = name.substr(name.rfind('.') + 1);
     field = field.substr(0, field.find('#'));

@@ -92,15 +92,18 @@ bool CollectablesList::HasType(CollectableTypes type) const {
 
 bool CollectablesList::NotForCollectionAlbum(CollectableTypes type) {
     using enum CollectableTypes;
-    const CollectableTypes kinds[] = {Battery, Chest, Key,   GiftBox,    Trash,     Piggy,
-                                      Safe,    Bone,  Radar, HouseTrash, PlantSeed, Plant};
+    // The offers in the yard are bought, not found.
+    const CollectableTypes kinds[] = {Battery,   Chest, Key,       GiftBox,     Trash,
+                                      Piggy,     Safe,  Bone,      Radar,       HouseTrash,
+                                      PlantSeed, Plant, NativeIAP, SpecialOffer};
     return std::find(std::begin(kinds), std::end(kinds), type) != std::end(kinds);
 }
 
 bool CollectablesList::IsSpecialKind(CollectableTypes type) {
     using enum CollectableTypes;
-    const CollectableTypes kinds[] = {Chest, Key,  HardCurrency, GiftBox, HouseTrash,
-                                      Safe,  Bone, PlantSeed,    Plant};
+    const CollectableTypes kinds[] = {Chest,      Key,          HardCurrency, GiftBox,
+                                      HouseTrash, Safe,         Bone,         PlantSeed,
+                                      Plant,      SpecialOffer, NativeIAP};
     return std::find(std::begin(kinds), std::end(kinds), type) != std::end(kinds);
 }
 

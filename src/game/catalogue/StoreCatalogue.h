@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Localization.h"
 #include "engine/core/Fields.h"
 #include "game/common/OfferTypes.h"
 #include "platform/Store.h"
@@ -34,19 +35,35 @@ struct StoreCatalogue {
 };
 FIELDS(StoreCatalogue, Products);
 
-// What a paid offer gives besides what its kind unlocks.
+// A paid offer: what its window says and shows, what it gives besides what its kind unlocks, and
+// how often it may come up.
 struct OfferData {
+    TextKey NameCode;
+    TextKey DescCode;
+    // The lines of what it holds, each with its count from `Counts` where that is above 0.
+    std::vector<TextKey> BonusesDescriptionsCode;
+    // The models that its window's picture is made of, the first one largest.
+    std::vector<std::string> Picture;
     int GameCurrencyBonus = 0;
     int HardCurrencyBonus = 0;
     // Amounts that its kind's grant names by their place.
     std::vector<int> Counts;
     bool HasRemoveAds = false;
+    // Seconds before the same offer comes up again by itself.
+    bool HasCooldown = false;
+    int Cooldown = 0;
+    bool IgnoreOverallCooldown = false;
+    bool ShowOnlyOncePerSession = false;
+    bool HasSale = false;
+    int SalePercent = 50;
 
     int Count(int index) const {
         return index < static_cast<int>(Counts.size()) ? Counts[index] : 0;
     }
 };
-FIELDS(OfferData, GameCurrencyBonus, HardCurrencyBonus, Counts, HasRemoveAds);
+FIELDS(OfferData, NameCode, DescCode, BonusesDescriptionsCode, Picture, GameCurrencyBonus,
+       HardCurrencyBonus, Counts, HasRemoveAds, HasCooldown, Cooldown, IgnoreOverallCooldown,
+       ShowOnlyOncePerSession, HasSale, SalePercent);
 
 // The contents of every paid offer, one entry for each kind in the order of the kinds.
 struct OfferCatalogue {

@@ -52,6 +52,9 @@ inline Event<const AdBehaviourInterstitialConfig&> OnSetInterstitialConfig;
 }  // namespace SegmentationHandler
 
 namespace IAP {
+// A purchase has gone to the store or the payment service; true when it waits for a receipt's
+// address.
+inline Event<bool> OnLaunchPurchase;
 // Currency, price, kind, product and place.
 inline Event<const std::string&, float, const std::string&, const std::string&, const std::string&>
     OnInApp;

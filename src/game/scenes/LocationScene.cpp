@@ -4,6 +4,13 @@
 #include "game/common/GlobalConstants.h"
 #include "game/foundation/GameController.h"
 #include "game/foundation/QualitySystem.h"
+#include "game/offers/InitialOffer.h"
+#include "game/offers/OfferPopupButton.h"
+#include "game/offers/PaymentBlockerUI.h"
+#include "game/offers/PurchasePoints.h"
+#include "game/offers/SmartOffers.h"
+#include "game/offers/SpecialOffers.h"
+#include "game/offers/StarterOffers.h"
 #include "game/offers/ads/AdPause.h"
 #include "game/offers/ads/RewardedButtonsGroup.h"
 #include "game/places/house/House.h"
@@ -117,6 +124,7 @@ public:
         AddProgression();
         AddTutorial();
         AddPause();
+        AddOffers();
         AddView();
         AddPortals();
     }
@@ -324,6 +332,38 @@ private:
     }
 
     // The menu takes every canvas of play off the screen while it is open.
+    void AddOffers() {
+        ui::Canvas& offers = _scene.Add<ui::Canvas>(CanvasOrder::Offers);
+        Object& holder = _scene.AddChild("Offers");
+        SpecialOffers::Build(holder, offers);
+        StarterOffers::Build(holder, offers);
+        SmartOffers::Build(holder, offers);
+        InitialOffer::Build(holder, offers);
+        OfferPopupButton::Build(_hud);
+        PaymentBlockerUI::Build(_scene.Add<ui::Canvas>(CanvasOrder::PaymentBlocker));
+        AddPurchasePoints();
+    }
+
+    void AddPurchasePoints() {
+        const auto item = [](const char* key) -> const CollectableSO& {
+            return Assets::Named<CollectableSO>(key);
+        };
+        using enum StoreProductNames;
+        NativeIAPObject::Build(AddSpot("EliteShovelStand"), item("elite_shovel_stand"),
+                               EliteShovel);
+        NativeIAPObject::Build(AddSpot("EliteDrillStand"), item("elite_drill_stand"), EliteDrill);
+        NativeIAPObject::Build(AddSpot("EliteHooverStand"), item("elite_hoover_stand"),
+                               EliteHoover);
+        SpecialOfferObject::Build(AddSpot("MoneyOfferSign"), item("money_offer_sign"),
+                                  SpecialOfferType::Money);
+        SpecialOfferObject::Build(AddSpot("PedlarOfferSign"), item("pedlar_offer_sign"),
+                                  SpecialOfferType::Morshu);
+        SpecialOfferObject::Build(AddSpot("KeysOfferSign"), item("keys_offer_sign"),
+                                  SpecialOfferType::LordOfTheKeys);
+        SpecialOfferObject::Build(AddSpot("SeedsOfferSign"), item("seeds_offer_sign"),
+                                  SpecialOfferType::Seeds);
+    }
+
     void AddPause() {
         GameUI::Build(_scene, _hud, {&_controls, &_counters, &_lessons, &_rewards, _pointers});
         PauseUI::Build(_scene);

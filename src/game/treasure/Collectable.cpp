@@ -40,6 +40,13 @@ Shape ShapeOf(const Model& model) {
 }  // namespace
 
 Collectable& Collectable::Create(Object& parent, const CollectableSO& item) {
+    return Create(parent, item, [&item](Object& object) -> Collectable& {
+        return AttachCollectableOfKind(object, item);
+    });
+}
+
+Collectable& Collectable::Create(Object& parent, const CollectableSO& item,
+                                 const std::function<Collectable&(Object&)>& attachKind) {
     const auto& settings = Assets::Settings<CollectableSettingsSO>();
     Object& object = parent.AddChild(item.Name);
     object.SetLayer(Layer::Item);
@@ -53,7 +60,7 @@ Collectable& Collectable::Create(Object& parent, const CollectableSO& item) {
     // Buried: it stays where it is put.
     body.SetKinematic(true);
     body.SetUsesGravity(false);
-    auto& collectable = AttachCollectableOfKind(object, item);
+    auto& collectable = attachKind(object);
     collectable._container = container;
     collectable._collider = collider;
     collectable._rb = body;

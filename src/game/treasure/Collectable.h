@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/audio/Sound.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
@@ -46,6 +48,9 @@ class Collectable : public Pickup {
 public:
     // Buried, under `parent`, as the definition's kind.
     static Collectable& Create(Object& parent, const CollectableSO& item);
+    // The same, with the component of a kind that lives above the finds.
+    static Collectable& Create(Object& parent, const CollectableSO& item,
+                               const std::function<Collectable&(Object&)>& attachKind);
 
     explicit Collectable(const CollectableSO& item);
 

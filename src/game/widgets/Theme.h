@@ -83,6 +83,11 @@ inline constexpr int Tutorial = 40;
 // The break for an ad, over play and under the menu.
 inline constexpr int AdPause = 45;
 inline constexpr int Menu = 50;
+// Over the menu, which opens the remove-ads offer, and over the tutorial, which the first offer
+// comes during.
+inline constexpr int Offers = 55;
+// Over everything the game shows, while a purchase starts.
+inline constexpr int PaymentBlocker = 95;
 inline constexpr int Loading = 90;
 inline constexpr int Notice = 100;
 

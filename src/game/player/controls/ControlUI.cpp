@@ -82,11 +82,14 @@ void ControlUI::ListenToButtons() {
 
     Listen(_dailyRewardButton->OnClick, [this] {
         events::ControlUI::OnDailyRewardButtonClick.Raise();
+        _isDailyRewardDue = false;
         _dailyRewardButton->SetActive(false);
         ClickFeedback();
     });
-    Listen(events::DailyRewardSystem::OnInitializeDailyRewardStatus,
-           [this](bool isDue) { _dailyRewardButton->SetActive(isDue); });
+    Listen(events::DailyRewardSystem::OnInitializeDailyRewardStatus, [this](bool isDue) {
+        _isDailyRewardDue = isDue;
+        _dailyRewardButton->SetActive(isDue && !_isMiniGameActive);
+    });
 }
 
 void ControlUI::ListenToWhatIsInView() {
@@ -124,6 +127,7 @@ void ControlUI::OnJump(float recoveryTime) {
 
 void ControlUI::Show() {
     _cursor->SetActive(true);
+    _dailyRewardButton->SetActive(_isDailyRewardDue && !_isMiniGameActive);
     // During the tutorial it is the controller that brings the sticks back.
     if (!_isTutorialActive && !_isMiniGameActive) {
         ShowJumpButton();
@@ -132,8 +136,10 @@ void ControlUI::Show() {
     }
 }
 
+// A station's window has the screen to itself, the gift's button too.
 void ControlUI::Hide() {
     _cursor->SetActive(false);
+    _dailyRewardButton->SetActive(false);
     HideJumpButton();
     _moveJoystick->Owner().SetActive(false);
     _rotateJoystick->Owner().SetActive(false);

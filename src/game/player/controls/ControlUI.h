@@ -60,4 +60,5 @@ private:
     Ref<Animator> _cursorTextAnimator;
     bool _isTutorialActive = false;
     bool _isMiniGameActive = false;
+    bool _isDailyRewardDue = false;
 };

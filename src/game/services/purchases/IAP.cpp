@@ -124,6 +124,7 @@ void IAP::MakePurchase(StoreProductNames product, float price,
                 self->SuccessfulPurchase(purchase);
             }
         });
+        events::IAP::OnLaunchPurchase.Raise(true);
         return;
     }
     const int number = ++_lastPurchaseNumber;
@@ -136,6 +137,7 @@ void IAP::MakePurchase(StoreProductNames product, float price,
                 self->OnStoreAnswer(number, status, paid);
             }
         });
+    events::IAP::OnLaunchPurchase.Raise(false);
 }
 
 // An answer for a purchase already answered finds nothing, so no caller hears twice.

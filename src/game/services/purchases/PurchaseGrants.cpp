@@ -1,6 +1,7 @@
 #include "game/services/purchases/PurchaseGrants.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Ensure.h"
 #include "game/catalogue/GoodData.h"
 #include "game/catalogue/StoreCatalogue.h"
 #include "game/common/GlobalConstants.h"
@@ -437,6 +438,37 @@ bool PurchaseGrants::IsHeld(StoreProductNames product) {
             GlobalConstants::IAPModelNumber);
     }
     return false;
+}
+
+bool PurchaseGrants::IsOwnedForGood(StoreProductNames product) {
+    const StoreProduct& entry = Assets::Settings<StoreCatalogue>().Of(product);
+    return entry.Kind == platform::ProductKind::NonConsumable && IsHeld(product);
+}
+
+StoreProductNames PurchaseGrants::ProductOf(SpecialOfferType type) {
+    for (const SpecialRow& row : SpecialRows) {
+        if (row.Offer == type) {
+            return row.Product;
+        }
+    }
+    Abort("every special offer has its product");
+}
+
+StoreProductNames PurchaseGrants::ProductOf(StarterOfferType type) {
+    for (const StarterRow& row : StarterRows) {
+        if (row.Offer == type) {
+            return row.Product;
+        }
+    }
+    Abort("every starter offer has its product");
+}
+
+StoreProductNames PurchaseGrants::ProductOf(SmartOfferType type) {
+    return *EnumFromName<StoreProductNames>(NameOf(type));
+}
+
+StoreProductNames PurchaseGrants::ProductOf(InitialOfferType) {
+    return InitialOfferPremium;
 }
 
 bool PurchaseGrants::Restore(StoreProductNames product) {

@@ -20,6 +20,14 @@ public:
     // For a product bought once for good: gives it again only when the record has lost it.
     static bool Restore(StoreProductNames product);
     static bool IsHeld(StoreProductNames product);
+    // Bought once and for good, so that offering it again would sell nothing.
+    static bool IsOwnedForGood(StoreProductNames product);
+
+    // The product that each offer is sold as.
+    static StoreProductNames ProductOf(SpecialOfferType type);
+    static StoreProductNames ProductOf(StarterOfferType type);
+    static StoreProductNames ProductOf(SmartOfferType type);
+    static StoreProductNames ProductOf(InitialOfferType type);
 
     // Each opens the model and makes it the chosen one.
     static void OpenTool(HandObjectsTypes type, int modelNumber);

@@ -50,12 +50,9 @@ void CurrencyShopUI::OnEnable() {
     Listen(events::OutsideDecorMiniGameUI::OnNotEnoughCurrency, shortOf);
     Listen(events::PlantCell::OnNotEnoughCurrency, shortOf);
     Listen(events::DrillingRigStation::OnNotEnoughCurrency, shortOf);
-    Listen(events::SpecialOffers::OnCallToOpenCurrencyShop, shortOf);
-    // Until offers answer the counters' buttons, they lead here, with nothing short.
-    Listen(events::MoneyResourcePanel::OnExtraMoneyButtonClicked,
-           [this] { ShowOver(ResourceTypes::Money); });
-    Listen(events::HardCurrencyResourcePanel::OnExtraHardCurrencyButtonClicked,
-           [this] { ShowOver(ResourceTypes::HardCurrency); });
+    // The counters' buttons, pressed in a shop: nothing was short, it is just the bank.
+    Listen(events::SpecialOffers::OnCallToOpenCurrencyShop,
+           [this](ResourceTypes type) { ShowOver(type); });
 }
 
 // The header says why the bank has opened, and the tab offers what was short.

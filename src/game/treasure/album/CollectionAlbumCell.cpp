@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float NameHeight = 56;
+constexpr float NameHeight = 66;
 const Color LockedFrame = Lerp(Theme::Sand, Theme::Grey, 0.35f);
 
 }  // namespace
