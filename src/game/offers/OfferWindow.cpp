@@ -20,6 +20,10 @@ constexpr float BadgeSide = 150;
 constexpr int MostBadges = 3;
 // The height of a line of the list, and the most lines that it has room for.
 constexpr float ListLine = 42;
+constexpr int FxRays = 8;
+constexpr float FxRayWidth = 46;
+// Degrees a second.
+constexpr float FxTurnSpeed = 14;
 
 }  // namespace
 
@@ -41,6 +45,13 @@ OfferWindow& OfferWindow::Build(ui::Node& root, const std::string& name) {
     auto& picture = card.Put<ui::Panel>(
         "", ui::At(TopLeft, {44, -150}, Vec2(PictureSide)),
         ui::PanelStyle{.Face = Lerp(Theme::Orange, Theme::Cream, 0.72f), .Radius = Theme::Round});
+    window._fx = picture.Put<ui::Node>(name + "._fx", ui::Centered(Vec2(0)));
+    for (int ray = 0; ray < FxRays; ++ray) {
+        window._fx
+            ->Put<ui::Panel>("", ui::Centered({PictureSide * 0.9f, FxRayWidth}),
+                             Theme::Flat({1, 1, 1, 0.4f}, FxRayWidth / 2))
+            .SetLocalEuler({0, 0, ray * 180.0f / FxRays});
+    }
     window._picture = picture.Put<ui::Node>(name + "._offerIcons", ui::Fill());
     window._saleContainer = card.Put<ui::Panel>("", ui::At(TopLeft, {20, -130}, {230, 96}),
                                                 Theme::Key(Theme::Red, Theme::Round));
@@ -163,6 +174,7 @@ void OfferWindow::Init(const OfferView& view) {
     _saleContainer->SetActive(data.HasSale);
     _saleText->SetText(fmt::format("{}: {}%", Localize("Offers_Sale_Sign"), data.SalePercent));
     _shine->SetShown(true);
+    _fx->SetActive(true);
     SoundSystem::PlaySound(Assets::Settings<OfferSettings>().OfferOpen);
 }
 
@@ -190,6 +202,8 @@ void OfferWindow::DrawPicture(const OfferData& data) {
 void OfferWindow::Update() {
     if (_isActive) {
         Pieces::SweepShine(*_shine, *_buyButton, _shineEffect, ShineSpeed);
+        // On real time, as the window is shown over the pause menu too.
+        _fx->SetLocalEuler({0, 0, std::fmod(Time::Now(Clock::Real) * FxTurnSpeed, 360.0f)});
     }
 }
 
@@ -200,6 +214,7 @@ void OfferWindow::Close() {
 
 void OfferWindow::Hide() {
     _noThanksDelay.Stop();
+    _fx->SetActive(false);
     Window::Hide();
     OnHidden.Raise(Time::Now() - _showOfferTime);
 }

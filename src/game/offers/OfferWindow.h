@@ -56,6 +56,8 @@ private:
     Ref<ui::Text> _offerHeader;
     Ref<ui::Text> _offerDescription;
     Ref<ui::Node> _picture;
+    // Rays that turn behind the picture while the offer is shown.
+    Ref<ui::Node> _fx;
     Ref<ui::Text> _offerBonusesHeader;
     Ref<ui::Text> _offerBonusesItems;
     Ref<ui::Text> _offerRemoveAdsText;
