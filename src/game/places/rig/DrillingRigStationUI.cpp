@@ -46,7 +46,9 @@ DrillingRigStationUI& DrillingRigStationUI::Build(ui::Canvas& canvas) {
         button.Button =
             Pieces::TextButton(card, name, ui::At(Center, {x, -10}, ButtonSize), Theme::Green, "");
         button.Text = Pieces::Caption(*button.Button);
-        Pieces::Pictogram(*button.Button, ui::At(Left, {40, 0}, Vec2(52)), Ways[i].Glyph);
+        // The words keep to the right of the arrow.
+        button.Text->Place({{0, 0}, {1, 1}, {44, 4}, {-120, -32}});
+        Pieces::Pictogram(*button.Button, ui::At(Left, {34, 0}, Vec2(52)), Ways[i].Glyph);
         button.Powerful =
             RewardedButtonPanel::Build(card, name + "Powerful", ui::At(Bottom, {x, 36}, AdSize),
                                        RewardedPlacementTypes::DrillingRigPowerfulLaunch);

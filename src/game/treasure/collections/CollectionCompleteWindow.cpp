@@ -59,18 +59,19 @@ CollectionCompleteWindow& CollectionCompleteWindow::Build(ui::Node& parent, Coll
     window._buttonText = Pieces::Caption(*window._button);
     window._buttonHome = window._button->Offset();
 
-    auto& doubled = card.Put("", ui::At(Bottom, {ClaimsApart, ClaimsY + 150}, ClaimSize));
+    auto& doubled = card.Put("", ui::At(Bottom, {ClaimsApart, ClaimsY + 136}, ClaimSize));
     window._x2Button = Pieces::TextButton(doubled, "CollectionCompleteWindow._x2Button",
                                           ui::Centered(ClaimSize), Theme::Orange, "");
     window._x2ButtonText = Pieces::Caption(*window._x2Button);
     window._shadowImage = doubled.Put<ui::Panel>("CollectionCompleteWindow._shadowImage",
                                                  ui::Fill(), Theme::Flat(Theme::Brown, 32));
     window._shadowImage->CatchesTouches = false;
+    // The locks hang along the button's top edge, clear of its words.
     for (int lock = 0; lock < Locks; ++lock) {
-        const float x = (lock - 1) * 110.0f;
-        window._locks.emplace_back(Pieces::Pictogram(doubled, ui::Centered(Vec2(76), {x, 0}),
-                                                     Glyph::Lock,
-                                                     Theme::Outlined.Tinted(Theme::Yellow)));
+        const float x = (lock - 1) * 96.0f;
+        window._locks.emplace_back(
+            Pieces::Pictogram(doubled, ui::Centered(Vec2(64), {x, ClaimSize.y / 2}), Glyph::Lock,
+                              Theme::Outlined.Tinted(Theme::Yellow)));
     }
     window._rvPanel = RewardedButtonPanel::Build(card, "CollectionCompleteWindow._rvPanel",
                                                  ui::At(Bottom, {ClaimsApart, ClaimsY}, ClaimSize),
