@@ -81,14 +81,27 @@ std::string StepBack(Driver& game, const std::function<size_t(size_t count)>& ch
             }
         }
     }
-    // A window may have to be dealt with first, such as skill points to place.
+    // A window may have to be dealt with first, such as skill points to place; and a lesson lets a
+    // finger through only where it points, the last of the ways.
+    const std::optional<ui::Widget> hole = ui::FindWidget("TutorialTouchWindow._center");
     if (ways.empty()) {
         ways = tappable;
+        if (hole) {
+            ways.push_back(hole->Name);
+        }
     }
     if (ways.empty()) {
         return "found no way out";
     }
     const std::string way = ways[choose(ways.size()) % ways.size()];
+    if (hole && way == hole->Name) {
+        const Vec2 point = ui::Screen::Get().ToPixels(hole->Area.Center());
+        game.Touch(ui::Screen::Phase::Down, Finger, point);
+        game.Tick();
+        game.Lift(Finger);
+        game.Tick();
+        return "tapped where the lesson points";
+    }
     game.Tap(way);
     return "tapped " + way;
 }
