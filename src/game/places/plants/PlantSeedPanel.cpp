@@ -25,7 +25,8 @@ PlantSeedPanel& PlantSeedPanel::Build(ui::Node& parent) {
 void PlantSeedPanel::Init(PlantTypes type, int seeds) {
     const PlantListSettingsSO& plants = Assets::Settings<PlantSettings>().List;
     _type = type;
-    _infoText->SetText(fmt::format("{} x {}", plants.GetLocalizedName(type), seeds));
+    // Held together, so that a long name shrinks the line rather than sending its count below.
+    _infoText->SetText(fmt::format("{}\u00A0x\u00A0{}", plants.GetLocalizedName(type), seeds));
     if (const PlantSettingSO* plant = plants.Find(type)) {
         _icon->Source = &Model::Named(plant->SeedIcon);
     }
