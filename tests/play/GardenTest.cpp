@@ -121,7 +121,8 @@ TEST_F(GardenTest, ASeedGrowsThroughThreeWateringsIsHarvestedEatenAndOutlastsARe
     EXPECT_EQ(TextOf("ControlUI._cursorText"), Localize("Cursor_Plant_Empty"));
     TapBed();
     ASSERT_TRUE(IsShown("PlantCellMiniGameUI._exitButton"));
-    EXPECT_EQ(TextOf("PlantSeedPanel._infoText#0"), pepper().GetLocalizedName() + " x 1");
+    // Joined by spaces that do not break.
+    EXPECT_EQ(TextOf("PlantSeedPanel._infoText#0"), pepper().GetLocalizedName() + "\u00A0x\u00A01");
     EXPECT_THROW(_game->Tap("PlantSeedPanel._plantButton#1"), DriveError) << "no cabbage seeds";
     _game->Tap("PlantSeedPanel._plantButton#0");
     _game->Wait(1.5);
