@@ -107,8 +107,11 @@ void Play(Driver& game, TutorialStates step) {
     game.Wait(1.5);
 }
 
-bool PlayToTheEnd(Driver& game) {
+bool PlayToTheEnd(Driver& game, const std::function<void()>& beforeEachStep) {
     for (int steps = 0; steps < MostSteps && !IsDone(); ++steps) {
+        if (beforeEachStep) {
+            beforeEachStep();
+        }
         const TutorialStates step = Step();
         Play(game, step);
         if (!IsDone() && Step() <= step) {

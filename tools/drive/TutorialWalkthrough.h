@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "drive/Driver.h"
 #include "game/common/ProgressTypes.h"
 
@@ -12,6 +14,7 @@ bool IsDone();
 // Does what the step asks, and gives it time to go on.
 void Play(Driver& game, TutorialStates step);
 // Every step from the one shown to the end; false when a step does not lead to the next.
-bool PlayToTheEnd(Driver& game);
+// `beforeEachStep` may deal with what else came up, an offer say.
+bool PlayToTheEnd(Driver& game, const std::function<void()>& beforeEachStep = {});
 
 }  // namespace walkthrough

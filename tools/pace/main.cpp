@@ -47,7 +47,14 @@ public:
               [this](CollectableRarity) { ++_freedFinds; })) {}
 
     void PlayTheLessons() {
-        if (!walkthrough::PlayToTheEnd(_game)) {
+        // An offer may come up between the lessons; a player who pays nothing turns it down.
+        const auto turnDownOffers = [this] {
+            for (int step = 0; step < 4 && OffersAWayOut(); ++step) {
+                StepBack(_game, [](size_t) { return 0; });
+                _game.Wait(1);
+            }
+        };
+        if (!walkthrough::PlayToTheEnd(_game, turnDownOffers)) {
             throw DriveError(fmt::format("the lessons stopped at {}", NameOf(walkthrough::Step())));
         }
         _tutorialMinutes = Minutes();
@@ -216,7 +223,10 @@ private:
         if (Feet().y > -1.5f) {
             return;
         }
-        _game.Tap("ExitRopeButton._button");
+        BackToPlay();
+        if (!TryTap("ExitRopeButton._button")) {
+            return;
+        }
         for (int second = 0; second < 90 && Feet().y < -0.5f; ++second) {
             _game.Wait(1);
         }
