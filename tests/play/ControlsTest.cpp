@@ -25,21 +25,6 @@ protected:
         _game->Tick();
         return WrapDegrees(ThePlayer().Character().Yaw() - before);
     }
-
-    // Metres a second with the stick pushed to its rim.
-    float WalkingSpeed() {
-        _game->Place({-8, 0, -8});
-        const Vec2 stick = PixelOf("VariableJoystick.background");
-        _game->Touch(Phase::Down, 0, stick);
-        _game->Touch(Phase::Move, 0, stick + Vec2(31, -97));
-        _game->Wait(0.5);
-        const Vec3 before = Feet();
-        _game->Wait(1);
-        _game->Lift(0);
-        const float speed = glm::distance(before, Feet());
-        _game->Wait(0.5);
-        return speed;
-    }
 };
 
 }  // namespace

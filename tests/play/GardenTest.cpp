@@ -94,20 +94,6 @@ protected:
         _game->Wait(1.5);
         return static_cast<float>(price);
     }
-
-    float WalkingSpeed() {
-        _game->Place({-8, 0, -8});
-        const Vec2 stick = PixelOf("VariableJoystick.background");
-        _game->Touch(Phase::Down, 0, stick);
-        _game->Touch(Phase::Move, 0, stick + Vec2(31, -97));
-        _game->Wait(0.5);
-        const Vec3 before = Feet();
-        _game->Wait(1);
-        _game->Lift(0);
-        const float speed = glm::distance(before, Feet());
-        _game->Wait(0.5);
-        return speed;
-    }
 };
 
 }  // namespace

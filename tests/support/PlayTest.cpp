@@ -345,3 +345,17 @@ void PlayTest::Travel(SceneNames location) {
     events::LocationPanel::OnTransferButton.Raise(location);
     _game->Boot();
 }
+
+float PlayTest::WalkingSpeed() {
+    _game->Place({-8, 0, -8});
+    const Vec2 stick = PixelOf("VariableJoystick.background");
+    _game->Touch(ui::Screen::Phase::Down, 0, stick);
+    _game->Touch(ui::Screen::Phase::Move, 0, stick + Vec2(31, -97));
+    _game->Wait(0.5);
+    const Vec3 before = Feet();
+    _game->Wait(1);
+    _game->Lift(0);
+    const float speed = glm::distance(before, Feet());
+    _game->Wait(0.5);
+    return speed;
+}

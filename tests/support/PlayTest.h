@@ -59,6 +59,8 @@ protected:
     void LeaveShop();
     // Carves a shaft below the middle of the plot, and drops down it.
     void DescendShaft(float depth);
+    // Metres a second with the stick pushed to its rim, on open turf.
+    float WalkingSpeed();
     void Travel(SceneNames location);
     std::vector<std::string> SoundsPlayed();
 
