@@ -12,6 +12,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
 #include "game/catalogue/CollectablesList.h"
+#include "game/common/GlobalConstants.h"
 #include "game/events/Treasure.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/player/PlayerManager.h"
@@ -25,7 +26,6 @@ constexpr int FirstDrillPrice = 2499;
 constexpr int SecondLocationPrice = 5000;
 constexpr int ThirdLocationPrice = 10000;
 constexpr float StandingDepth = 1.8f;
-constexpr float MetersCoef = 1.15f;
 constexpr int MostDigsOfATrip = 600;
 
 SaveData& Record() {
@@ -99,7 +99,7 @@ public:
                 "trip {:3}: {:5.1f} min, {:4.1f} min long, {:3} digs, {:2} finds, {:5} taken, "
                 "{:6} money, {:5.1f} m deep\n",
                 ++_trips, Minutes(), Minutes() - start, _digs - digs, _finds - finds, takings,
-                Record().Resources.Money(), _deepest * 1.15f);
+                Record().Resources.Money(), _deepest * GlobalConstants::MetersCoef);
             MarkMinutes(_drillMinutes, _earned >= FirstDrillPrice);
             MarkMinutes(_secondMinutes, _earned >= SecondLocationPrice);
             MarkMinutes(_thirdMinutes, _earned >= ThirdLocationPrice);
@@ -159,7 +159,7 @@ private:
         row("Third location (earned 10,000 in all)", MinutesText(_thirdMinutes), "about 60 min");
         row("100 m deep", MinutesText(_hundredMetresMinutes), "about 2 hours");
         fmt::print("{} digs, {} finds taken, {} trips; {:.1f} m deep at the end\n", _digs, _finds,
-                   _trips, _deepest * MetersCoef);
+                   _trips, _deepest * GlobalConstants::MetersCoef);
     }
 
     void Mark(const std::string& moment, bool hasCome) {
@@ -199,7 +199,7 @@ private:
             if (!_standingDigs && _deepest >= StandingDepth) {
                 _standingDigs = _digs;
             }
-            MarkMinutes(_hundredMetresMinutes, _deepest * MetersCoef >= 100);
+            MarkMinutes(_hundredMetresMinutes, _deepest * GlobalConstants::MetersCoef >= 100);
         }
     }
 
