@@ -65,6 +65,23 @@ TEST_F(LookTest, TheYardIsBrightTheDepthsAreDimAndBothAreWithinBudget) {
     EXPECT_THAT(wall.r + wall.g + wall.b, testing::AllOf(testing::Gt(60), testing::Lt(300)));
 }
 
+TEST_F(LookTest, EveryLocationIsWithinBudgetFromTheMiddleAndTheCorner) {
+    _options.App.Engine.Pixels = {480, 270};
+    Start(R"("RadarIsOpen": true, "GetOutTutorialCompleted": true)");
+    Settings::UpdateQuality(QualityTypes::High);
+    events::PauseUI::OnQualityButtonClick.Raise();
+    for (const SceneNames location : EnumValues<SceneNames>()) {
+        SCOPED_TRACE(NameOf(location));
+        if (location != SceneNames::Game) {
+            Travel(location);
+        }
+        for (const Vec3& place : {Vec3(-28, 0, -28), Vec3(0, 0, 0)}) {
+            _game->Place(place);
+            ExpectWithinBudgetAllRound();
+        }
+    }
+}
+
 TEST_F(LookTest, AnOutlineShowsInTheOpenOrThroughTheGroundAsItsModeSays) {
     using enum Outline::Mode;
     _options.App.Engine.Pixels = {480, 270};
