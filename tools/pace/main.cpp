@@ -26,6 +26,8 @@ constexpr int FirstDrillPrice = 2499;
 constexpr int SecondLocationPrice = 5000;
 constexpr int ThirdLocationPrice = 10000;
 constexpr float StandingDepth = 1.8f;
+// On the path between the plot and the stations.
+constexpr Vec2 OpenYard{0, 12.5f};
 constexpr int MostDigsOfATrip = 600;
 
 SaveData& Record() {
@@ -271,14 +273,15 @@ private:
                 continue;
             }
             const GoodState state = GoodState::Of(good, Record().Shop);
-            const PriceData price = ActualPrice(state.Price);
+            const PriceData& price = state.Price;
             if (state.HasButton && !state.IsAtTop && price.IsGameCurrency() &&
                 price.CurrencyType == ResourceTypes::Money &&
                 price.Price <= Record().Resources.Money() && card < 4 &&
                 (!cheapest || price.Price < cheapest->Price)) {
                 cheapest = Choice{card, price.Price, good.Name};
             }
-            ++card;
+            // A card without a button, the one fully upgraded, gives its number to the next.
+            card += state.HasButton ? 1 : 0;
         }
         if (!cheapest) {
             return false;
@@ -315,12 +318,25 @@ private:
         }
     }
 
+    // A player who is caught on something hops, and then goes round by the open yard.
     void TryWalk(Vec2 target) {
         BackToPlay();
-        try {
-            _game.Walk(target);
-        } catch (const DriveError& error) {
-            fmt::print("  could not walk to {:.1f} {:.1f}: {}\n", target.x, target.y, error.what());
+        for (const bool isDetour : {false, true}) {
+            try {
+                _game.Walk(target);
+                return;
+            } catch (const DriveError& error) {
+                fmt::print("  could not walk to {:.1f} {:.1f}: {}\n", target.x, target.y,
+                           error.what());
+            }
+            TryTap("ControlUI._jumpButton");
+            _game.Wait(0.8);
+            if (isDetour) {
+                return;
+            }
+            try {
+                _game.Walk(OpenYard);
+            } catch (const DriveError&) {}
         }
     }
 
@@ -384,11 +400,15 @@ int main(int argc, char** argv) {
     double minutes = 120;
     uint64_t seed = 1;
     commandLine.add_option("--minutes", minutes, "Of play")->capture_default_str();
+    DriverOptions options;
     commandLine.add_option("--seed", seed)->capture_default_str();
+    commandLine.add_option("--assets", options.App.Engine.AssetsFolder, "Another assets folder");
     CLI11_PARSE(commandLine, argc, argv);
 
-    DriverOptions options;
     options.App.Engine.Seed = seed;
+    // A player who pays nothing and watches no ad for a reward.
+    options.App.Outside.Store = platform::StoreBehaviour::cancel;
+    options.App.Outside.Ads = platform::AdBehaviour::skip;
     try {
         Driver game(options);
         game.Boot();
