@@ -192,7 +192,7 @@ private:
             }
             Collectable* buried = Nearest(false);
             if (!buried || _tries[buried]++ >= 8 || !TryLook(buried->Owner().Position())) {
-                TryLook(Feet() + AroundAxis(Axis::Up, turn * 137.0f) * Vec3(0, 0, 0.35f));
+                TryLook(DigSpot(turn));
             }
             TryTap("InteractionView");
             _game.Wait(0.65);
@@ -203,6 +203,16 @@ private:
             }
             MarkMinutes(_hundredMetresMinutes, _deepest * GlobalConstants::MetersCoef >= 100);
         }
+    }
+
+    // Round the feet, further out now and then, and every so often into a wall at chest height,
+    // as a player widens the hole and looks for what its sides hold.
+    Vec3 DigSpot(int turn) const {
+        const Vec3 around = AroundAxis(Axis::Up, turn * 137.0f) * Vec3(0, 0, 1);
+        if (turn % 5 == 4) {
+            return Feet() + Vec3(0, 1.1f, 0) + around * 1.5f;
+        }
+        return Feet() + around * (turn % 2 == 0 ? 0.35f : 0.8f);
     }
 
     Collectable* Nearest(bool isReady) const {
