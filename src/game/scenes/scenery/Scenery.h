@@ -2,6 +2,7 @@
 
 #include "engine/assets/Localization.h"
 #include "engine/model/Model.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/common/PlayerTypes.h"
 
 // A place in the yard, and the way something there faces.
@@ -45,10 +46,13 @@ struct Prop {
     std::optional<SurfaceType> Surface;
     Vec3 SurfaceSize{1};
     std::optional<::Sign> Sign;
+    // Streams all the while, from that point of its own space: steam from a vent.
+    const ParticleEffect* Effect = nullptr;
+    Vec3 EffectAt{0};
 
     void AfterRead(const JsonIn& in) const;
 };
-FIELDS(Prop, Model, Kind, On, At, Yaw, Scale, Repeat, Surface, SurfaceSize, Sign);
+FIELDS(Prop, Model, Kind, On, At, Yaw, Scale, Repeat, Surface, SurfaceSize, Sign, Effect, EffectAt);
 
 // Props strewn at random over a square ring about the plot. It is the same at every load.
 struct Scatter {

@@ -47,6 +47,11 @@ void AddFittings(Object& parent, const Prop& prop) {
         AddAt(parent, prop, "Sign", prop.Sign->At)
             .Attach<TextMesh>(prop.Sign->Text.Text(), prop.Sign->Size, style);
     }
+    if (prop.Effect) {
+        AddAt(parent, prop, "Effect", prop.EffectAt)
+            .Attach<ParticleSystem>(prop.Effect->Name)
+            .Play();
+    }
 }
 
 }  // namespace
