@@ -1,16 +1,48 @@
 #include "engine/assets/JsonIn.h"
 
+#include <set>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Ensure.h"
 #include "engine/core/Log.h"
 
+namespace {
+
+// A key written twice in one object would quietly lose its first value.
+class DuplicateKeyGuard {
+public:
+    explicit DuplicateKeyGuard(const std::string& source) : _source(source) {}
+
+    bool operator()(int, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) {
+            _keys.emplace_back();
+        } else if (event == Event::object_end) {
+            _keys.pop_back();
+        } else if (event == Event::key && !_keys.back().insert(parsed.get<std::string>()).second) {
+            throw FatalError(
+                fmt::format("{}: \"{}\" is given twice", _source, parsed.get<std::string>()));
+        }
+        return true;
+    }
+
+private:
+    const std::string& _source;
+    std::vector<std::set<std::string>> _keys;
+};
+
+}  // namespace
+
 JsonDocument::JsonDocument(std::string source, std::string_view text, Strictness strictness)
     : _source(std::move(source)),
       _strictness(strictness),
       _root(std::make_unique<nlohmann::json>()) {
+    const bool isStrict = strictness == Strictness::Strict;
     try {
-        *_root = nlohmann::json::parse(text, nullptr, strictness == Strictness::Strict);
+        *_root = isStrict ? nlohmann::json::parse(text, DuplicateKeyGuard(_source))
+                          : nlohmann::json::parse(text, nullptr, false);
     } catch (const nlohmann::json::exception& error) {
         const std::string_view what = error.what();
         throw FatalError(fmt::format("{}: {}", _source, what.substr(what.find("] ") + 2)));
