@@ -1,3 +1,6 @@
+#include <map>
+
+#include "engine/assets/Assets.h"
 #include "game/catalogue/CollectableRarityColorsSO.h"
 #include "game/catalogue/CollectablesList.h"
 #include "game/treasure/GeneratorSettingsSO.h"
@@ -31,6 +34,8 @@ protected:
                                       Find("deep", Rare, 100), Find("plain", Default, 10)};
     CollectablesList _list;
 };
+
+class ShippedFindsTest : public EngineTest {};
 
 }  // namespace
 
@@ -124,4 +129,20 @@ TEST_F(CollectablesListTest, FindsThatAreNotListedHaveNoNumberAndUnknownKeysNoFi
     EXPECT_EQ(_list.GetCollectableByKey("Middle"), nullptr);
     EXPECT_EQ(_list.GetCollectableByNumber(4), nullptr);
     EXPECT_EQ(_list.GetCollectableByNumber(-1), nullptr);
+}
+
+TEST_F(ShippedFindsTest, ALocationsOwnFindsAreTwoDefaultTwoRareTwoEpicAndOneLegendary) {
+    std::map<SceneNames, std::map<CollectableRarity, int>> byLocation;
+    for (const CollectableSO* item : Assets::All<CollectableSO>()) {
+        if (item->IsUnique) {
+            ++byLocation[item->Scene][item->Rarity];
+        }
+    }
+    const std::map<CollectableRarity, int> expected{
+        {Default, 2}, {Rare, 2}, {Epic, 2}, {Legendary, 1}};
+    EXPECT_TRUE(byLocation.contains(SceneNames::Game));
+    EXPECT_TRUE(byLocation.contains(SceneNames::Game02));
+    for (const auto& [location, rarities] : byLocation) {
+        EXPECT_EQ(rarities, expected) << NameOf(location);
+    }
 }

@@ -47,23 +47,37 @@ class LanguagesTest : public EngineTest {};
 
 }  // namespace
 
-TEST_F(LanguagesTest, EachLanguageSaysWhatEnglishSaysWithTheSamePlaceholders) {
+TEST_F(LanguagesTest, EveryLanguageSaysAllThatEnglishSaysWithTheSamePlaceholders) {
     const std::map<std::string, Texts> english = ReadLanguage(TextFolder() / "English");
+    std::set<std::string> languages;
     for (const fs::directory_entry& folder : fs::directory_iterator(TextFolder())) {
         const std::string language = folder.path().filename().string();
         EXPECT_TRUE(EnumFromName<Languages>(language)) << language << " is not a language";
-        for (const auto& [file, texts] : ReadLanguage(folder.path())) {
+        languages.insert(language);
+        const std::map<std::string, Texts> files = ReadLanguage(folder.path());
+        for (const auto& [file, originals] : english) {
+            const auto translated = files.find(file);
+            ASSERT_NE(translated, files.end()) << language << " has no " << file;
+            for (const auto& [key, original] : originals) {
+                const auto text = translated->second.find(key);
+                if (text == translated->second.end()) {
+                    ADD_FAILURE() << language << "/" << file << " lacks " << key;
+                    continue;
+                }
+                EXPECT_EQ(Placeholders(text->second), Placeholders(original))
+                    << language << "/" << file << ": " << key;
+                EXPECT_FALSE(text->second.empty()) << language << "/" << file << ": " << key;
+            }
+        }
+        for (const auto& [file, texts] : files) {
             ASSERT_TRUE(english.contains(file)) << language << "/" << file << " has no English";
             for (const auto& [key, text] : texts) {
-                const auto original = english.at(file).find(key);
-                ASSERT_NE(original, english.at(file).end())
+                EXPECT_TRUE(english.at(file).contains(key))
                     << language << "/" << file << ": " << key << " is not an English key";
-                EXPECT_EQ(Placeholders(text), Placeholders(original->second))
-                    << language << "/" << file << ": " << key;
-                EXPECT_FALSE(text.empty()) << language << "/" << file << ": " << key;
             }
         }
     }
+    EXPECT_EQ(languages.size(), EnumValues<Languages>().size()) << "a folder for every language";
 }
 
 TEST_F(LanguagesTest, TheFontsHaveEveryLetterOfEveryLanguage) {

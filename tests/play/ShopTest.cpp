@@ -262,3 +262,28 @@ TEST_F(ShopTest, ABuyButtonShowsItsPriceAndSaysWhenItIsClicked) {
     EXPECT_THROW(_game->Tap("TestButton"), std::exception);
     EXPECT_EQ(goods.Times, 1);
 }
+
+TEST_F(ShopTest, TheBankKioskOpensOnMoneyAndItsExitSavesWithoutTakingALessonsStep) {
+    // The lesson that sends the player into the tool shop lets every shop be entered.
+    Start(R"("Tutorial": {"CurrentState": 11}, "Resources": {"Resources": {"0": 700}})");
+    const auto enterBank = [this] {
+        _game->Place({12.2f, 0, 8.6f});
+        _game->Look({15.6f, 1.4f, 8.6f});
+        _game->Wait(0.6);
+        _game->Tap("InteractionView");
+        _game->Wait(0.6);
+    };
+    enterBank();
+    EXPECT_EQ(TextOf("CurrencyShopUI._header"), Localize("Shop_CurrencyHeader"));
+    EXPECT_EQ(TextOf("CurrencyShopUI._categoryDescription").rfind("Money", 0), 0u);
+    EXPECT_FALSE(IsShown("ControlUI._moveJoystick"));
+    Record().Resources.AddCurrency(50, ResourceTypes::Money);
+    _game->Tap("CurrencyShopUI._exitButton");
+    _game->Wait(0.5);
+    EXPECT_EQ(Stored().Resources.Money(), 750);
+    EXPECT_TRUE(IsShown("ControlUI._moveJoystick"));
+    EXPECT_EQ(Record().Tutorial.CurrentState, TutorialStates::OpenShopStation);
+    // Its collider is back, so it opens again.
+    enterBank();
+    EXPECT_TRUE(IsShown("CurrencyShopUI._exitButton"));
+}

@@ -26,6 +26,8 @@ constexpr int FirstDrillPrice = 2499;
 constexpr int SecondLocationPrice = 5000;
 constexpr int ThirdLocationPrice = 10000;
 constexpr float StandingDepth = 1.8f;
+// On the path between the plot and the stations.
+constexpr Vec2 OpenYard{0, 12.5f};
 constexpr int MostDigsOfATrip = 600;
 
 SaveData& Record() {
@@ -190,7 +192,7 @@ private:
             }
             Collectable* buried = Nearest(false);
             if (!buried || _tries[buried]++ >= 8 || !TryLook(buried->Owner().Position())) {
-                TryLook(Feet() + AroundAxis(Axis::Up, turn * 137.0f) * Vec3(0, 0, 0.35f));
+                TryLook(DigSpot(turn));
             }
             TryTap("InteractionView");
             _game.Wait(0.65);
@@ -201,6 +203,16 @@ private:
             }
             MarkMinutes(_hundredMetresMinutes, _deepest * GlobalConstants::MetersCoef >= 100);
         }
+    }
+
+    // Round the feet, further out now and then, and every so often into a wall at chest height,
+    // as a player widens the hole and looks for what its sides hold.
+    Vec3 DigSpot(int turn) const {
+        const Vec3 around = AroundAxis(Axis::Up, turn * 137.0f) * Vec3(0, 0, 1);
+        if (turn % 5 == 4) {
+            return Feet() + Vec3(0, 1.1f, 0) + around * 1.5f;
+        }
+        return Feet() + around * (turn % 2 == 0 ? 0.35f : 0.8f);
     }
 
     Collectable* Nearest(bool isReady) const {
@@ -271,14 +283,15 @@ private:
                 continue;
             }
             const GoodState state = GoodState::Of(good, Record().Shop);
-            const PriceData price = ActualPrice(state.Price);
+            const PriceData& price = state.Price;
             if (state.HasButton && !state.IsAtTop && price.IsGameCurrency() &&
                 price.CurrencyType == ResourceTypes::Money &&
                 price.Price <= Record().Resources.Money() && card < 4 &&
                 (!cheapest || price.Price < cheapest->Price)) {
                 cheapest = Choice{card, price.Price, good.Name};
             }
-            ++card;
+            // A card without a button, the one fully upgraded, gives its number to the next.
+            card += state.HasButton ? 1 : 0;
         }
         if (!cheapest) {
             return false;
@@ -315,12 +328,25 @@ private:
         }
     }
 
+    // A player who is caught on something hops, and then goes round by the open yard.
     void TryWalk(Vec2 target) {
         BackToPlay();
-        try {
-            _game.Walk(target);
-        } catch (const DriveError& error) {
-            fmt::print("  could not walk to {:.1f} {:.1f}: {}\n", target.x, target.y, error.what());
+        for (const bool isDetour : {false, true}) {
+            try {
+                _game.Walk(target);
+                return;
+            } catch (const DriveError& error) {
+                fmt::print("  could not walk to {:.1f} {:.1f}: {}\n", target.x, target.y,
+                           error.what());
+            }
+            TryTap("ControlUI._jumpButton");
+            _game.Wait(0.8);
+            if (isDetour) {
+                return;
+            }
+            try {
+                _game.Walk(OpenYard);
+            } catch (const DriveError&) {}
         }
     }
 
@@ -384,11 +410,15 @@ int main(int argc, char** argv) {
     double minutes = 120;
     uint64_t seed = 1;
     commandLine.add_option("--minutes", minutes, "Of play")->capture_default_str();
+    DriverOptions options;
     commandLine.add_option("--seed", seed)->capture_default_str();
+    commandLine.add_option("--assets", options.App.Engine.AssetsFolder, "Another assets folder");
     CLI11_PARSE(commandLine, argc, argv);
 
-    DriverOptions options;
     options.App.Engine.Seed = seed;
+    // A player who pays nothing and watches no ad for a reward.
+    options.App.Outside.Store = platform::StoreBehaviour::cancel;
+    options.App.Outside.Ads = platform::AdBehaviour::skip;
     try {
         Driver game(options);
         game.Boot();

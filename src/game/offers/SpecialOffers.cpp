@@ -83,7 +83,9 @@ void SpecialOffers::OnEnable() {
         }
         _isInfiniteBackpackRunning = isRunning;
     });
-    Listen(events::ShopStation::OnEnterShop, [this] { _isShopActive = true; });
+    // The bank's kiosk raises no exit of the shop, so only the tool shop counts.
+    Listen(events::ShopStation::OnEnterShop,
+           [this](ShopTypes shop) { _isShopActive = _isShopActive || shop == ShopTypes::Tools; });
     Listen(events::ShopStation::OnExitShop, [this] {
         _isShopActive = false;
         TryToShowRemoveAdsExtraOffer();

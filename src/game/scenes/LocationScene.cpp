@@ -55,6 +55,7 @@
 #include "game/stations/refills/StaminaStation.h"
 #include "game/stations/selling/SellingStation.h"
 #include "game/stations/shop/CurrencyShop.h"
+#include "game/stations/shop/CurrencyShopStation.h"
 #include "game/stations/shop/ShopButton.h"
 #include "game/stations/shop/ShopStation.h"
 #include "game/tools/digging/DigEffects.h"
@@ -279,10 +280,12 @@ private:
 
     void AddDrillingRig() { DrillingRigStation::Build(AddSpot("DrillingRig"), _name); }
 
-    // The tool shop is the building at its spot; the currency shop opens over anything.
+    // The tool shop is the building at its spot; the currency shop opens over anything, and at
+    // the bank's kiosk.
     void AddShops() {
         _shop = ShopStation::Build(AddSpot("ToolShop"), ShopTypes::Tools, {4.3f, 3.2f, 2.6f},
                                    {0, 1.6f, 0.05f});
+        CurrencyShopStation::Build(AddSpot("CurrencyShopStation"));
         CurrencyShopUI::Build(_scene.Add<ui::Canvas>(CanvasOrder::CurrencyShop));
         ResourceCounters::Build(_counters);
     }

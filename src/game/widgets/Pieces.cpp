@@ -10,6 +10,12 @@ namespace {
 
 // The middle of a thick button's face is above the middle of the button.
 const Vec2 OnFace{0, 5};
+constexpr Vec2 CaptionMargin{22, 16};
+
+// Within the face, past `room` units at the left.
+ui::Placement CaptionPlace(float room) {
+    return ui::Fill(CaptionMargin + Vec2(room / 2, 0), OnFace + Vec2(room / 2, 0));
+}
 
 }  // namespace
 
@@ -17,9 +23,13 @@ ui::Button& Pieces::TextButton(ui::Node& parent, std::string name, const ui::Pla
                                Color color, std::string caption) {
     auto& button = parent.Put<ui::Button>(std::move(name), place, Theme::Key(color));
     const TextStyle& style = color == Theme::Sand ? Theme::Ink : Theme::Outlined;
-    button.Put<ui::Text>("", ui::Fill({22, 16}, OnFace), style.Sized(place.Size.y * 0.42f),
+    button.Put<ui::Text>("", CaptionPlace(0), style.Sized(place.Size.y * 0.42f),
                          std::move(caption));
     return button;
+}
+
+void Pieces::KeepCaptionClear(ui::Text& caption, float room) {
+    caption.Place(CaptionPlace(room));
 }
 
 ui::Button& Pieces::GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place,

@@ -13,6 +13,8 @@ ui::Button& TextButton(ui::Node& parent, std::string name, const ui::Placement& 
                        std::string caption);
 // The word on such a button, or on any node whose first text is its word.
 ui::Text& Caption(ui::Node& button);
+// Moves a text button's caption clear of a sign at its left edge, `room` units wide, or back.
+void KeepCaptionClear(ui::Text& caption, float room);
 // A round button with a pictogram on it.
 ui::Button& GlyphButton(ui::Node& parent, std::string name, const ui::Placement& place, Color color,
                         const char* glyph);

@@ -12,6 +12,8 @@ namespace {
 constexpr Vec2 CardSize{1180, 300};
 constexpr float FillerWidth = 560;
 constexpr float MarkerSize = 112;
+// What the sign of an ad takes of the upgrade button's width, beyond the caption's own margin.
+constexpr float AdSignRoom = 68;
 
 }  // namespace
 
@@ -68,6 +70,7 @@ void HouseDecorMiniGameUI::Initialize(const HouseUpgradeSettingsSO& settings, in
     _upgradeButtonText->SetText(Localize("Upgrade_For") + " " + PriceTextOf(price));
     const bool isShort = !SaveSystem::Resources().IsEnoughCurrency(price);
     _upgradeButtonAdIcon->SetShown(isShort);
+    Pieces::KeepCaptionClear(*_upgradeButtonText, isShort ? AdSignRoom : 0);
     _upgradeButton->Style = Theme::Key(isShort ? Theme::Blue : Theme::Green);
     ShowProgress(settings, level);
 }

@@ -11,6 +11,8 @@ namespace {
 
 // The ring of focus, within the card so that a row of cards ends where they do.
 constexpr float OutlineWidth = 7;
+// What the sign of an ad takes of the buy button's width, beyond the caption's own margin.
+constexpr float AdSignRoom = 56;
 
 }  // namespace
 
@@ -43,7 +45,7 @@ OutsideDecorUIOptionButton& OutsideDecorUIOptionButton::Build(ui::Node& row,
                            ui::At(Bottom, {0, 14}, {Size.x - 50, 100}), Theme::Green, "");
     option._priceText = Pieces::Caption(*option._buyButton);
     option._rewardedPriceMark =
-        Pieces::Pictogram(*option._buyButton, ui::At(Left, {30, 5}, Vec2(44)), Glyph::Play);
+        Pieces::Pictogram(*option._buyButton, ui::At(Left, {28, 5}, Vec2(40)), Glyph::Play);
     option.Show();
     return option;
 }
@@ -66,7 +68,7 @@ void OutsideDecorUIOptionButton::Show() {
     _rewardedPriceMark->SetShown(_data.IsRewarded);
     _buyButton->Style = Theme::Key(_data.IsRewarded ? Theme::Blue : Theme::Green);
     // The word keeps clear of the sign of the ad.
-    _priceText->Place(_data.IsRewarded ? ui::Fill({22, 16}, {26, 5}) : ui::Fill({22, 16}, {0, 5}));
+    Pieces::KeepCaptionClear(*_priceText, _data.IsRewarded ? AdSignRoom : 0);
     _priceText->SetText(_data.IsRewarded ? Localize("Rewarded_FreeMoney")
                                          : PriceTextOf(_data.Price));
 }

@@ -208,7 +208,12 @@ void Tutorial::OnEnable() {
     Listen(events::SellProductObject::OnSell, action(TutorialActionsTypes::Sell));
     Listen(events::SellProductsWindow::OnSellAll, action(TutorialActionsTypes::Sell));
     Listen(events::SellingStation::OnExitSellingStation, action(TutorialActionsTypes::ExitSell));
-    Listen(events::ShopStation::OnEnterShop, action(TutorialActionsTypes::EnterShop));
+    // The lessons lead to the tool shop; the bank's kiosk is no step of theirs.
+    Listen(events::ShopStation::OnEnterShop, [this](ShopTypes shop) {
+        if (shop == ShopTypes::Tools) {
+            CheckAction(TutorialActionsTypes::EnterShop);
+        }
+    });
     Listen(events::Shop::OnUpgrade, action(TutorialActionsTypes::Upgrade));
     Listen(events::ShopStation::OnExitShop, action(TutorialActionsTypes::ExitShop));
 }

@@ -50,6 +50,10 @@ void CurrencyShopUI::OnEnable() {
     Listen(events::OutsideDecorMiniGameUI::OnNotEnoughCurrency, shortOf);
     Listen(events::PlantCell::OnNotEnoughCurrency, shortOf);
     Listen(events::DrillingRigStation::OnNotEnoughCurrency, shortOf);
+    Listen(events::CurrencyShopStation::OnEnterCurrencyShop, [this] {
+        _isOpenThroughShop = false;
+        Show(ResourceTypes::Money);
+    });
     // The counters' buttons, pressed in a shop: nothing was short, it is just the bank.
     Listen(events::SpecialOffers::OnCallToOpenCurrencyShop,
            [this](ResourceTypes type) { ShowOver(type); });

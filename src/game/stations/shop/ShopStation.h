@@ -4,7 +4,7 @@
 #include "game/common/TradeTypes.h"
 
 // The shop in the yard. It never refuses a visit, and leaving it saves what was bought.
-class ShopStation final : public MiniGame {
+class ShopStation : public MiniGame {
 public:
     static constexpr float ExitDelay = 0.2f;
     static constexpr float SoundTail = 1;
@@ -20,13 +20,15 @@ public:
     Prompt GetPrompt() const override;
     bool TryToEnterMiniGame() override;
 
-private:
+protected:
     void OnEnable() override;
     void EnterMiniGameSetup() override;
-    void OnExitButtonClicked() override;
-    void ExitShopStation();
-    MiniGameUI* BuildUI(ui::Canvas& canvas) override;
+    virtual void ExitShopStation();
     MiniGameSoundSystem* BuildSounds(Object& holder) override;
+
+private:
+    void OnExitButtonClicked() override;
+    MiniGameUI* BuildUI(ui::Canvas& canvas) override;
 
     ShopTypes _shopType;
     bool _isLeaving = false;
