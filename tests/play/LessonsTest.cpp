@@ -35,17 +35,23 @@ TEST_F(LessonsTest, AFullBackpackIsExplainedOnceAndTheAnswerIsKept) {
     EXPECT_FALSE(IsShown("TutorialWindow._tutorialText"));
 }
 
-TEST_F(LessonsTest, OneLessonAtATimeAndTheOtherComesAtItsNextOccasion) {
+TEST_F(LessonsTest, OneLessonAtATimeAndEachThatCameMeanwhileFollowsInTurn) {
     Start();
     events::RadarCollectable::OnCollectRadar.Raise();
     events::PortalBomb::OnShowPortalTutorial.Raise();
     _game->Wait(0.3);
     EXPECT_EQ(Lesson(), Localize("RadarTutorial"));
     EXPECT_FALSE(IsShown("TutorialWindow._tutorialText#1"));
-    Confirm();
-    events::PortalBomb::OnShowPortalTutorial.Raise();
+    // The rope's lesson comes up on the way down, once, while the others wait their turn.
+    DescendShaft(4);
+    _game->Tap("TutorialWindow._gotItButton");
     _game->Wait(0.3);
     EXPECT_EQ(Lesson(), Localize("PortalBombTutorial"));
+    Confirm();
+    _game->Wait(0.3);
+    EXPECT_EQ(Lesson(), Localize("GetOutTutorial"));
+    Confirm();
+    EXPECT_FALSE(IsShown("TutorialWindow._tutorialText"));
 }
 
 TEST_F(LessonsTest, TheRopeIsExplainedTwoMetresDownAndNotOnTheTurf) {

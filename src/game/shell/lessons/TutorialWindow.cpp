@@ -40,8 +40,16 @@ void TutorialWindow::OnEnable() {
 }
 
 void TutorialWindow::Initialize() {
-    // One lesson at a time: another that comes up meanwhile waits for its next occasion.
-    if (_isInitialized || (_openWindow && _openWindow.Get() != this)) {
+    if (_isInitialized) {
+        return;
+    }
+    // One lesson at a time: another that comes up meanwhile opens when this one is confirmed.
+    if (_openWindow && _openWindow.Get() != this) {
+        if (std::none_of(
+                _waiting.begin(), _waiting.end(),
+                [this](const Ref<TutorialWindow>& window) { return window.Get() == this; })) {
+            _waiting.emplace_back(*this);
+        }
         return;
     }
     _isInitialized = true;
@@ -66,6 +74,17 @@ void TutorialWindow::OnConfirm() {
     _gotItButton->SetInteractable(false);
     ClickFeedback(TapticTypes::Light);
     DeactivateWindow();
+    OpenTheNextWaiting();
+}
+
+void TutorialWindow::OpenTheNextWaiting() {
+    while (!_waiting.empty() && !_openWindow) {
+        const Ref<TutorialWindow> next = _waiting.front();
+        _waiting.pop_front();
+        if (next) {
+            next->Initialize();
+        }
+    }
 }
 
 void TutorialWindow::DeactivateWindow() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/ui/Controls.h"
 
 // Explains a feature the first time the player meets it, in a small window with one text and a
@@ -39,8 +41,11 @@ protected:
 
 private:
     static inline Ref<TutorialWindow> _openWindow;
+    // Lessons that came up while another was open, in the order they came.
+    static inline std::deque<Ref<TutorialWindow>> _waiting;
 
     static ui::Group& BuildGroup(ui::Node& canvas);
     void Attach(ui::Group& group, std::string tutorialTextCode);
     void OnConfirm();
+    static void OpenTheNextWaiting();
 };
