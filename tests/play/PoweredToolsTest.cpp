@@ -1,9 +1,11 @@
+#include "game/events/Monetization.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/tools/hoover/HooversHandler.h"
 #include "game/tools/stamina/StaminaSettingsSO.h"
 #include "game/treasure/CollectablesGenerator.h"
+#include "publisher/ads/AdsService.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -126,6 +128,9 @@ TEST_F(HooverTest, EachBiteThrowsOnePieceOfDirtIntoTheMouth) {
 TEST_F(HooverTest, ItSucksUpFreedFindsAndBatteriesButLeavesTheRadarAlone) {
     TakeUpTheHoover(R"("Shop": {"Hoovers": {"IsOpen": [true]}}, "DrillStamina": 0.5)");
     const Heard gulps{events::HooversHandler::OnHooverCollect};
+    // An advertisement would switch the hoover off mid-stream.
+    publisher::AdsService::Instance()->SetTestModeActive(true);
+    const Heard adverts{events::AdsSystem::OnShowInterstitial};
     const std::tuple<CollectableTypes, bool> cases[] = {
         {CollectableTypes::DefaultCollectable, true},
         {CollectableTypes::Battery, true},
@@ -145,6 +150,7 @@ TEST_F(HooverTest, ItSucksUpFreedFindsAndBatteriesButLeavesTheRadarAlone) {
         _game->Wait(0.1);
     }
     EXPECT_EQ(gulps.Times, 2);
+    EXPECT_EQ(adverts.Times, 0);
     EXPECT_FLOAT_EQ(Record().DrillStamina,
                     0.5f + Assets::Settings<StaminaSettingsSO>().BatteryRechargeValue);
     EXPECT_FALSE(Record().RadarIsOpen);

@@ -219,23 +219,26 @@ void Collectable::Collect() {
     }
 }
 
-// The hoover draws the find in itself, so it is not shrunk here.
+// The hoover draws the find in itself, so it is not shrunk here, and its stream is not cut off by
+// an advertisement.
 void Collectable::BlowCollect() {
     TakeOut(false);
 }
 
-void Collectable::TakeOut(bool shrinks) {
+void Collectable::TakeOut(bool byHand) {
     _isActive = false;
     DisableCollider();
     DisableRigidbody();
     DelayedDeactivate();
     AddToResources();
     DisableOutline();
-    if (shrinks) {
+    if (byHand) {
         CollectAnimation();
     }
     ShowFX();
-    AdsSystem::AskForInterstitial(InterstitialPlacementTypes::OnCollect);
+    if (byHand) {
+        AdsSystem::AskForInterstitial(InterstitialPlacementTypes::OnCollect);
+    }
     OnCollectEvent();
 }
 

@@ -116,7 +116,7 @@ protected:
 
     void ShowFX();
     // What taking it by hand and by the hoover share; only the hand shrinks it.
-    void TakeOut(bool shrinks);
+    void TakeOut(bool byHand);
     void CheckIsFalling();
     // Out of the ground, it is no longer for the radar to show.
     void DisableRadarPass();
