@@ -121,6 +121,27 @@ TEST_F(CollectablesListTest, ARecentOrForeignFindIsNoCandidateAndWithNoneThereIs
               nullptr);
 }
 
+TEST(CollectablesList, TheAlbumListsWhatIsFoundOrGrownButNotContainersToolsOrWhatIsBought) {
+    using enum CollectableTypes;
+    const std::pair<CollectableTypes, bool> kinds[] = {{DefaultCollectable, true},
+                                                       {Soda, true},
+                                                       {PlantSeed, true},
+                                                       {Plant, true},
+                                                       {HardCurrency, true},
+                                                       {Chest, false},
+                                                       {Key, false},
+                                                       {GiftBox, false},
+                                                       {Safe, false},
+                                                       {Bone, false},
+                                                       {Radar, false},
+                                                       {Battery, false},
+                                                       {NativeIAP, false},
+                                                       {SpecialOffer, false}};
+    for (const auto& [kind, isListed] : kinds) {
+        EXPECT_EQ(!CollectablesList::NotForCollectionAlbum(kind), isListed) << NameOf(kind);
+    }
+}
+
 TEST_F(CollectablesListTest, FindsThatAreNotListedHaveNoNumberAndUnknownKeysNoFind) {
     const CollectableSO stranger = Find("stranger", Rare, 0);
     EXPECT_EQ(_list.GetCollectableNumber(_items[2]), 2);

@@ -93,9 +93,8 @@ bool CollectablesList::HasType(CollectableTypes type) const {
 bool CollectablesList::NotForCollectionAlbum(CollectableTypes type) {
     using enum CollectableTypes;
     // The offers in the yard are bought, not found.
-    const CollectableTypes kinds[] = {Battery,   Chest, Key,       GiftBox,     Trash,
-                                      Piggy,     Safe,  Bone,      Radar,       HouseTrash,
-                                      PlantSeed, Plant, NativeIAP, SpecialOffer};
+    const CollectableTypes kinds[] = {Battery, Chest, Key,   GiftBox,    Trash,     Piggy,
+                                      Safe,    Bone,  Radar, HouseTrash, NativeIAP, SpecialOffer};
     return std::find(std::begin(kinds), std::end(kinds), type) != std::end(kinds);
 }
 
