@@ -203,6 +203,19 @@ TEST_F(AdsTest, AnOfferWindowHoldsTheBannerBackUntilItHidesHoweverItCloses) {
     ExpectTidyLayout();
 }
 
+TEST_F(AdsTest, ABannerKeepsItsCloseButtonThroughATrip) {
+    Start();
+    _game->Wait(DesktopMediation::LoadDelay * 2);
+    Ads().TryToShowBanner();
+    _game->Wait(1);
+    ASSERT_TRUE(IsShown("Ad.banner"));
+    EXPECT_TRUE(IsShown("ControlUI._closeBannerButton"));
+    Travel(SceneNames::Game02);
+    _game->Wait(1);
+    EXPECT_TRUE(IsShown("Ad.banner"));
+    EXPECT_TRUE(IsShown("ControlUI._closeBannerButton"));
+}
+
 namespace {
 
 // The play screen's watch-ad buttons, with the ads loaded.

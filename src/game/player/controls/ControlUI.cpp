@@ -7,6 +7,7 @@
 #include "game/events/Player.h"
 #include "game/events/Progression.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/services/ads/AdsSystem.h"
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/widgets/Pieces.h"
 
@@ -45,7 +46,9 @@ void ControlUI::BuildCursor(ui::Node& parent) {
 
 void ControlUI::OnEnable() {
     _dailyRewardButton->SetActive(false);
-    _closeBannerButton->SetActive(false);
+    // A banner that stayed up through a trip keeps its button in the new place.
+    const AdsSystem* ads = AdsSystem::Instance();
+    ShowCloseBannerButton(ads && ads->IsBannerShown());
     OnStopLookAtSomething();
     ListenToButtons();
     ListenToWhatIsInView();
@@ -65,6 +68,10 @@ void ControlUI::OnEnable() {
     });
 }
 
+void ControlUI::ShowCloseBannerButton(bool isBannerShown) {
+    _closeBannerButton->SetActive(isBannerShown && SaveSystem::Data().Tutorial.IsCompleted);
+}
+
 void ControlUI::ListenToButtons() {
     Listen(_jumpButton->OnClick, [this] {
         Tween::Punch(*this, *_jumpButton, 0.05f, 0.3f);
@@ -75,10 +82,9 @@ void ControlUI::ListenToButtons() {
 
     Listen(_closeBannerButton->OnClick,
            [] { events::ControlUI::OnCloseBannerButtonClick.Raise(); });
-    Listen(events::AdsSystem::OnShowBanner,
-           [this] { _closeBannerButton->SetActive(SaveSystem::Data().Tutorial.IsCompleted); });
+    Listen(events::AdsSystem::OnShowBanner, [this] { ShowCloseBannerButton(true); });
     // Only beside a banner that shows: on its own it would close nothing.
-    Listen(events::AdsSystem::OnHideBanner, [this] { _closeBannerButton->SetActive(false); });
+    Listen(events::AdsSystem::OnHideBanner, [this] { ShowCloseBannerButton(false); });
 
     Listen(_dailyRewardButton->OnClick, [this] {
         events::ControlUI::OnDailyRewardButtonClick.Raise();

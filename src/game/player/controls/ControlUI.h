@@ -42,6 +42,7 @@ private:
 
     void OnEnable() override;
     void ListenToButtons();
+    void ShowCloseBannerButton(bool isBannerShown);
     void ListenToWhatIsInView();
 
     void OnStartLookAtSomething(CursorIconTypes type, const std::string& text);

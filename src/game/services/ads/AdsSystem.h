@@ -38,6 +38,7 @@ public:
     bool IsReadyToShowRewarded() const;
     void TryToShowBanner(BannerPlacementTypes type = BannerPlacementTypes::Banner_Default);
     void HideBanner();
+    bool IsBannerShown() const { return _isBannerShown; }
     // Starts the idle ad's wait anew.
     void ClearAdsTimer();
 
