@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/catalogue/CollectablesList.h"
 #include "game/catalogue/GoodData.h"
+#include "game/catalogue/PredefinedFinds.h"
 #include "game/events/Monetization.h"
 #include "game/events/Progression.h"
 #include "game/events/Stations.h"
@@ -17,6 +18,7 @@
 #include "game/services/ads/AdsSystem.h"
 #include "game/services/purchases/IAP.h"
 #include "game/treasure/Collectable.h"
+#include "game/treasure/CollectablesGenerator.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -205,6 +207,20 @@ TEST_F(TutorialTest, AShovelGivenDuringTheTutorialIsInHandAtItsEnd) {
     EXPECT_TRUE(IsDone());
     EXPECT_EQ(Record().Shop.Shovels.ChoosenModel, 2);
     EXPECT_EQ(paidTools.Times, 1);
+}
+
+TEST_F(TutorialTest, TheFindsLaidForTheLessonsComeIntoPlayWhenTheyEndAndAreKept) {
+    Start(R"("Tutorial": {"CurrentState": 14})");
+    const size_t laid = Assets::Settings<PredefinedFinds>().Of(SceneNames::Game).size();
+    ASSERT_GT(laid, 0u);
+    const auto live = [] { return CollectablesGenerator::Instance()->Collectables().size(); };
+    const size_t before = live();
+    Play(FinishTutorial);
+    ASSERT_TRUE(IsDone());
+    EXPECT_EQ(live(), before + laid);
+    _game->Wait(1);
+    Restart();
+    EXPECT_EQ(live(), before + laid) << "kept like any find, and not laid again";
 }
 
 // What the analytics and the reminders are told, from a new player's first step through a sale,

@@ -2,10 +2,12 @@
 
 #include "engine/core/Random.h"
 #include "game/bases/Factors.h"
+#include "game/catalogue/PredefinedFinds.h"
 #include "game/common/GlobalConstants.h"
 #include "game/events/Foundation.h"
 #include "game/events/Monetization.h"
 #include "game/events/Places.h"
+#include "game/events/Progression.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/foundation/Roles.h"
@@ -43,6 +45,8 @@ Collectable& CollectablesGenerator::SpawnCollectable(const CollectableSO& config
 void CollectablesGenerator::OnEnable() {
     Listen(events::SaveSystem::OnFinishLoading, &CollectablesGenerator::OnFinishLoading);
     Listen(events::SaveSystem::OnPrepareToSave, &CollectablesGenerator::OnPrepareToSave);
+    Listen(events::Tutorial::OnFinishTutorial,
+           &CollectablesGenerator::OnSpawnPredefinedCollectables);
     Listen(events::TerrainDigRuntime::OnDig, &CollectablesGenerator::OnDig);
     for (Event<Collectable&>* found :
          {&events::Collectable::OnCollect, &events::CollectableGift::OnOpenGiftBox,
@@ -409,6 +413,30 @@ void CollectablesGenerator::OnFinishLoading(SaveData& data) {
     }
     _checkPhysicRoutine.Stop();
     _checkPhysicRoutine = Run(CheckPhysic());
+    LayPredefinedCollectables();
+}
+
+void CollectablesGenerator::LayPredefinedCollectables() {
+    if (SaveSystem::Data().Tutorial.IsCompleted || !_predefinedCollectables.empty()) {
+        return;
+    }
+    for (const PredefinedFind& find : Assets::Settings<PredefinedFinds>().Of(_scene)) {
+        Collectable& item = Collectable::Create(Owner(), *find.Item);
+        item.Owner().SetPosition(find.At);
+        item.Owner().SetEuler(Collectable::RandomTurn());
+        item.Owner().SetActive(false);
+        _predefinedCollectables.emplace_back(item);
+    }
+}
+
+void CollectablesGenerator::OnSpawnPredefinedCollectables() {
+    for (const Ref<Collectable>& item : std::exchange(_predefinedCollectables, {})) {
+        if (item) {
+            item->Owner().SetActive(true);
+            _collectables.emplace_back(item);
+            UpdateLastCollectableList(*item);
+        }
+    }
 }
 
 void CollectablesGenerator::OnPrepareToSave() {

@@ -68,6 +68,9 @@ private:
     void CheckToShowAlbumTutorial(CollectableTypes type);
 
     void OnFinishLoading(SaveData& data);
+    // Lays this location's predefined finds out of play, while the lessons run.
+    void LayPredefinedCollectables();
+    void OnSpawnPredefinedCollectables();
     void OnPrepareToSave();
     Routine LoadCollectables(Vec3 playerPosition, std::vector<CollectableSaveData> records);
     static bool IsSkipLoadedCollectableOfType(const CollectableSaveData& record,
@@ -83,6 +86,7 @@ private:
     const SpecificGeneratorsSettings& _specialConfigs =
         Assets::Settings<SpecificGeneratorsSettings>();
     std::vector<Ref<Collectable>> _collectables;
+    std::vector<Ref<Collectable>> _predefinedCollectables;
     // The keys of the latest ordinary finds, oldest first.
     std::vector<std::string> _lastSpawnedCollectables;
     TaskHandle _checkPhysicRoutine;
