@@ -20,8 +20,8 @@ TEST_F(SoundTest, StepsSoundLikeWhatIsUnderfoot) {
     _game->Walk({2, 0});
     _game->Walk({-2, 0});
     EXPECT_THAT(SoundsPlayed(), Contains(StartsWith("step_dirt")));
-    for (const auto& [location, step] :
-         {std::pair{SceneNames::Game02, "step_snow"}, std::pair{SceneNames::Game07, "step_sand"}}) {
+    for (const auto& [location, step] : {std::pair{SceneNames::Game02, "step_snow"},
+                                         std::pair{SceneNames::Game07, "step_grass"}}) {
         SCOPED_TRACE(NameOf(location));
         Travel(location);
         _game->Walk({0, 0});

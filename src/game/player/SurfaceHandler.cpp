@@ -13,7 +13,6 @@ SurfaceType DefaultSurfaceOf(SceneNames scene) {
         case SceneNames::Game03:
             return SurfaceType::Leafes;
         case SceneNames::Game05:
-        case SceneNames::Game07:
             return SurfaceType::Sand;
         default:
             return SurfaceType::Ground;
