@@ -194,6 +194,10 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     _game->Boot();
     EnterShop();
     EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#1"), testing::HasSubstr("449 $"));
+    // Seeds keep their price.
+    _game->Tap("ShopUI._categoriesButtons#8");
+    _game->Wait(0.3);
+    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#0"), testing::HasSubstr("49 $"));
     LeaveShop();
     _game->Wait(5);
     // Where the money button's offer sends the player in a shop.

@@ -22,7 +22,9 @@ GoodState GoodState::Of(const GoodData& good, const ShopData& shop) {
         stock && good.IsStocked()) {
         state.Stock = stock->GetCount(model);
         PriceData price = good.Price.GetCurrencyPrice(stock->GetBuyed(model));
-        state.Price = good.Price.IsNotIAP() ? ActualPrice(price) : price;
+        // Seeds keep their price whatever the remote coefficient says.
+        const bool isScaled = good.Price.IsNotIAP() && good.Category != ShopCategories::Plants;
+        state.Price = isScaled ? ActualPrice(price) : price;
         return state;
     }
     if (good.IsCurrency()) {
