@@ -212,14 +212,21 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     EXPECT_EQ(Stored().Resources.Money(), 6000);
 }
 
-TEST_F(ShopTest, TheHudButtonLeadsToTheShopOnlyWhereTheRemoteSwitchAllowsIt) {
+TEST_F(ShopTest, TheHudButtonsLeadToTheShopAndOffersOnlyWhereTheRemoteSwitchAllowsIt) {
     Start(Wealthy);
     _game->Wait(3);
     EXPECT_FALSE(IsShown("ShopButton._button"));
+    EXPECT_FALSE(IsShown("ShopOfferButtons._container"));
     Launch(Wealthy);
     _game->Set("remote.AppleReview", "1");
     _game->Boot();
     _game->Wait(3);
+    ExpectTidyLayout();
+    SpecialOfferType asked = SpecialOfferType::RemoveAds;
+    const Subscription offers =
+        events::ShopOfferButtons::OnClick.Subscribe([&](SpecialOfferType type) { asked = type; });
+    _game->Tap("ShopOfferButtons._extraCashButton");
+    EXPECT_EQ(asked, SpecialOfferType::BigMoney);
     _game->Tap("ShopButton._button");
     _game->Wait(0.5);
     EXPECT_TRUE(IsShown("ShopUI._exitButton"));

@@ -144,4 +144,8 @@ namespace SpecialOfferObject {
 inline Event<SpecialOfferType> OnClick;
 }  // namespace SpecialOfferObject
 
+namespace ShopOfferButtons {
+inline Event<SpecialOfferType> OnClick;
+}  // namespace ShopOfferButtons
+
 }  // namespace events

@@ -140,6 +140,7 @@ void SpecialOffers::OnEnable() {
     const auto withoutChecks = [this](SpecialOfferType type) { TryToShowOffer(type, false); };
     Listen(events::OfferPopupButton::OnOfferPopupCallSpecialOffer, withoutChecks);
     Listen(events::SpecialOfferObject::OnClick, withoutChecks);
+    Listen(events::ShopOfferButtons::OnClick, withoutChecks);
     Listen(events::ControlUI::OnCloseBannerButtonClick,
            [this] { TryToShowOffer(RemoveAds, false); });
     Listen(events::PlantCell::OnFirstPour, [this, &settings] {

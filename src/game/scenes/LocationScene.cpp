@@ -304,6 +304,7 @@ private:
         ToolsContextInventoryUI::Build(_hud, ToolsInventoryUI::Build(_hud).Bar());
         RewardedButtonsGroup::Build(_hud);
         ShopButton::Build(_hud, *_shop);
+        ShopOfferButtons::Build(_hud);
         Thought::Build(_hud);
         CollectionAlbumThought::Build(_hud);
     }
