@@ -9,6 +9,7 @@
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/foundation/Settings.h"
+#include "game/shell/hud/DescriptionPanelUI.h"
 #include "game/shell/pause/FeedBackButton.h"
 #include "support/PlayTest.h"
 
@@ -314,4 +315,32 @@ TEST_F(ShellTest, AThoughtInTheTutorialKeepsClearOfItsTaskLine) {
     ASSERT_TRUE(thought);
     ASSERT_TRUE(task);
     EXPECT_TRUE(thought->Area.Within(task->Area).IsEmpty());
+}
+
+TEST_F(ShellTest, TheDescriptionPanelStandsOverItsPointForFourSecondsFromItsLatestShow) {
+    Start();
+    std::vector<DescriptionPanelUI*> panels;
+    World::Get().Scene().FindBelow(panels);
+    ASSERT_EQ(panels.size(), 1u);
+    DescriptionPanelUI& panel = *panels.front();
+    const Vec3 ahead = ThePlayer().Points().CameraPoint->Position() +
+                       ThePlayer().Points().CameraPoint->Forward() * 4.0f;
+    panel.ShowDescriptionPanel(ahead, "A fine find");
+    _game->Wait(0.5);
+    EXPECT_EQ(TextOf("DescriptionPanelUI._descriptionText"), "A fine find");
+    const Vec2 middle = ui::Screen::Get().Size() / 2.0f;
+    EXPECT_NEAR(PixelOf("DescriptionPanelUI._descriptionPanel").x,
+                ui::Screen::Get().ToPixels(middle).x, 2);
+    _game->Wait(2);
+    panel.ShowDescriptionPanel(ahead, "Still here");
+    // The first show's hide comes now, too soon after the second show.
+    _game->Wait(2.5);
+    EXPECT_EQ(TextOf("DescriptionPanelUI._descriptionText"), "Still here");
+    _game->Wait(2);
+    EXPECT_FALSE(IsShown("DescriptionPanelUI._descriptionText"));
+    panel.ShowDescriptionPanel(ahead, "Gone at once");
+    _game->Wait(0.5);
+    panel.HideImmediately();
+    _game->Wait(0.5);
+    EXPECT_FALSE(IsShown("DescriptionPanelUI._descriptionText"));
 }

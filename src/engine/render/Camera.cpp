@@ -31,3 +31,13 @@ Mat4 Camera::ViewProjection(float aspect) const {
     }
     return projection * glm::inverse(toWorld);
 }
+
+const Camera* Camera::First() {
+    const Camera* found = nullptr;
+    for (const Camera* camera : Live()) {
+        if (!camera->Target && (!found || camera->Order < found->Order)) {
+            found = camera;
+        }
+    }
+    return found;
+}

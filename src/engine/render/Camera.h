@@ -47,4 +47,7 @@ public:
 
     // From the world to clip space, for a picture of that width over height.
     Mat4 ViewProjection(float aspect) const;
+
+    // The first of the cameras that draw to the screen, if any draws.
+    static const Camera* First();
 };

@@ -42,6 +42,7 @@
 #include "game/scenes/scenery/SceneryBuilder.h"
 #include "game/services/sound/MusicSystem.h"
 #include "game/services/store/InAppUpdate.h"
+#include "game/shell/hud/DescriptionPanelUI.h"
 #include "game/shell/hud/GameUI.h"
 #include "game/shell/hud/ResourcePanel.h"
 #include "game/shell/hud/Thought.h"
@@ -307,6 +308,7 @@ private:
         ShopOfferButtons::Build(_hud);
         Thought::Build(_hud);
         CollectionAlbumThought::Build(_hud);
+        DescriptionPanelUI::Build(_hud);
     }
 
     // Daily tasks, levels, skills and daily rewards: their HUD panels and their windows.

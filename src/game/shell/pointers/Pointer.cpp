@@ -29,17 +29,6 @@ float ArrowAngle(float base, float span, float value, float from, float size) {
     return base + span * Clamp01((value - from) / size);
 }
 
-// The camera that draws the world to the screen.
-const Camera* MainCamera() {
-    const Camera* found = nullptr;
-    for (const Camera* camera : Camera::Live()) {
-        if (!camera->Target && (!found || camera->Order < found->Order)) {
-            found = camera;
-        }
-    }
-    return found;
-}
-
 }  // namespace
 
 const PointerIcon& PointerSettingsSO::GetIcon(PointerTypes type) const {
@@ -121,7 +110,7 @@ void Pointer::ClearTarget() {
 }
 
 void Pointer::Follow(const ui::Rect& frame, const std::optional<ui::Rect>& aim) {
-    const Camera* camera = MainCamera();
+    const Camera* camera = Camera::First();
     if (!_hasTarget || !_target || !_player || !camera) {
         return;
     }
