@@ -10,6 +10,7 @@
 #include "game/tools/throwables/LampHandler.h"
 #include "game/tools/throwables/PlantsHandler.h"
 #include "game/tools/throwables/ScanningHandler.h"
+#include "game/tools/throwables/Soda.h"
 #include "game/tools/throwables/SodaHandler.h"
 #include "game/treasure/CollectablesGenerator.h"
 #include "support/PlayTest.h"
@@ -165,8 +166,18 @@ TEST_F(ThrowablesTest, SodaIsRefusedAtFullEnergyAndOtherwiseLeavesAnEmptyCan) {
         Heard refused{events::SodaHandler::OnCantUseSoda};
         Heard can{events::Soda::OnSpawnEmptyCan};
         Hold(HandObjectsTypes::Soda);
+        const auto looks = [](const char* model) {
+            std::vector<Soda*> cans;
+            World::Get().Scene().FindBelow(cans);
+            std::vector<MeshRenderer*> meshes;
+            cans.front()->Owner().FindBelow(meshes);
+            return meshes.front()->Geometry.Get() == Model::Named(model).GetMesh();
+        };
+        EXPECT_TRUE(looks("soda_1"));
         Use();
-        _game->Wait(1.9);
+        _game->Wait(0.1);
+        EXPECT_TRUE(looks(energy == 1 ? "soda_1" : "soda_1_open")) << "opened only when drunk";
+        _game->Wait(1.8);
         EXPECT_EQ(can.Times, 0);
         _game->Wait(0.2);
         const bool isFull = energy == 1;

@@ -22,6 +22,12 @@ void Soda::Awake() {
                   .Attach<ParticleSystem>(Tuning().OpenCanFx->Name);
 }
 
+// Taken in hand closed, whatever the last can of the pool looked like.
+void Soda::Activate() {
+    Throwable::Activate();
+    _model->Show(*_config.Model);
+}
+
 void Soda::Throw() {
     _isThrowed = true;
     BringTo(*PlayerManager::Instance()->Points().DrinkPoint, MoveToDrinkDuration);
@@ -35,6 +41,7 @@ void Soda::Throw() {
     });
     Tween::Punch(*this, container, 0.03f, 2 * OpenPopDuration);
     After(MoveToDrinkDuration, [this] { Drink(); });
+    _model->Show(*_settings.EmptyModel);
     _openFx->Play();
     CallThrowEvent();
     events::Soda::OnUseSoda.Raise({.ModelNumber = _modelNumber, .RestoreValue = RestoreValue()});

@@ -14,6 +14,7 @@ public:
 
     float RestoreValue() const { return _settings.RestoreValue; }
 
+    void Activate() override;
     void Throw() override;
 
 private:

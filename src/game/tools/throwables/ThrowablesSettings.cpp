@@ -28,6 +28,10 @@ const PlantConsumableSettingsSO& PlantModelSettings::Effect() const {
     return Assets::Named<PlantConsumableSettingsSO>(NameOf(PlantType));
 }
 
+void SodaSettingsSO::AfterRead(const JsonIn& in) const {
+    in.Require(EmptyModel, "a soda needs an EmptyModel");
+}
+
 void ThrowablesSettings::AfterRead(const JsonIn& in) const {
     in.Require(Bombs.size() == ModelsSold(ShopCategories::Bombs),
                "there must be a bomb for each bomb in goods.json");

@@ -93,8 +93,12 @@ DERIVED_FIELDS(LampSettingsSO, ConsumableSettingsSO, Colors, ShaderColors, Inten
 struct SodaSettingsSO : ConsumableSettingsSO {
     // Of the energy, from 0 to 1.
     float RestoreValue = 0.3f;
+    // The can once it is opened; `Model` is the closed one.
+    const ::Model* EmptyModel = nullptr;
+
+    void AfterRead(const JsonIn& in) const;
 };
-DERIVED_FIELDS(SodaSettingsSO, ConsumableSettingsSO, RestoreValue);
+DERIVED_FIELDS(SodaSettingsSO, ConsumableSettingsSO, RestoreValue, EmptyModel);
 
 struct PlantModelSettings : ConsumableSettingsSO {
     PlantTypes PlantType = PlantTypes::Pepper;
