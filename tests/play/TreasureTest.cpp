@@ -230,6 +230,8 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
             // A find whose every candidate was among the latest is no find: it counts as lower.
             const bool isMade = Generator().Collectables().size() > before;
             const Ref<Collectable> made = isMade ? Generator().Collectables().back() : nullptr;
+            // The radar's pick-up waits in the yard, never in the ground.
+            EXPECT_TRUE(!made || made->Item().Type != CollectableTypes::Radar);
             const int rarity = made ? IndexOf(made->Item().Rarity) : -1;
             for (int higher = 1; higher < 4; ++higher) {
                 since[higher] += rarity < higher ? 1 : 0;

@@ -307,9 +307,9 @@ CollectableRarity CollectablesGenerator::GetRarity(float depth) {
 Collectable* CollectablesGenerator::GenerateCollectable(CollectableRarity rarity, float depth) {
     const bool canBeSign = _defaultSpawned - _lastSignWithTextCollectableNumber >
                            _generatorConfig.MinOffsetBetweenSignsWithText;
-    // Once the radar is owned, or before the first session is over, its pick-up would lie hidden.
-    const SaveData& data = SaveSystem::Data();
-    const bool canBeRadar = !data.RadarIsOpen && data.Tutorial.IsCompleted;
+    // The radar's pick-up is ready to take the moment it exists, so it is never buried: it waits
+    // in its gift box in the yard.
+    constexpr bool canBeRadar = false;
     const CollectableSO* config = _collectablesList.GetCollectableWithRarityAndDepth(
         rarity, _lastSpawnedCollectables, canBeSign, _canBeABattery, canBeRadar, depth, _scene);
     if (!config) {
