@@ -39,6 +39,20 @@ DinosaurStation::DinosaurStation(SceneNames scene)
       _settings(Assets::Settings<CollectionsSettings>().Station),
       _rewardConfig(Assets::Settings<CollectionsSettings>().DinosaurRewards) {}
 
+namespace {
+
+// The stand with the skeleton whole on it, so that the sign stands over the tallest bone.
+Bounds ExtentWhole(const DinosaurBoneCollectablesListSO& bones) {
+    Bounds whole = bones.Stand->GetMesh()->Extent;
+    for (const DinosaurBonePlace& place : bones.BoneCollectables) {
+        const float top = place.Item->Model->GetMesh()->Extent.Max.y * bones.Scale;
+        whole.Max.y = std::max(whole.Max.y, place.At.y + top);
+    }
+    return whole;
+}
+
+}  // namespace
+
 DinosaurStation& DinosaurStation::Build(Object& spot, SceneNames scene,
                                         const DinosaurBoneCollectablesListSO& bones) {
     Object& object = spot.AddChild("DinosaurStation");
@@ -51,7 +65,7 @@ DinosaurStation& DinosaurStation::Build(Object& spot, SceneNames scene,
             look.AddChild("Blocker", blocker.At).Attach<Collider>(Shape::Box(blocker.Box));
         }
         AddStationSign(look, {.TextKey = "Sign_Dinosaur", .Size = {2.4f, 0.42f}},
-                       bones.Stand->GetMesh()->Extent);
+                       ExtentWhole(bones));
     }
     auto& station = object.Attach<DinosaurStation>(scene);
     Object& skeleton = look.AddChild("Skeleton");
