@@ -27,13 +27,15 @@ std::string LitCavern() {
             i == 0 ? "" : ", ", 5.5f * std::cos(angle), height, 5.5f * std::sin(angle), i % 4);
     }
     return fmt::format(R"({{"Tutorial": {{"CurrentState": 14, "IsCompleted": true}},
+        "GetOutTutorialCompleted": true,
         "Shop": {{"Bombs": {{"Amounts": [0, 0, 0, 0, 50]}}}},
         "Lamps": {{"LocationLamps": {{"0": [{}]}}}}}})",
                        lamps);
 }
 
 void BlastAmongLamps(benchmark::State& state) {
-    DriverOptions options;
+    // Nothing comes up over the cavern: no offer, no lesson.
+    DriverOptions options{.Offers = false};
     options.App.Engine.Pixels = {960, 540};
     options.Record = LitCavern();
     Driver game(options);
