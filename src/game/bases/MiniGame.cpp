@@ -64,6 +64,13 @@ Prompt MiniGame::GetPrompt() const {
             .CursorText = cursorKey ? std::optional(Localize(cursorKey)) : std::nullopt};
 }
 
+void MiniGame::AddCamera(Object& parent, std::string name, Vec3 at, Vec3 target) {
+    Object& view = parent.AddChild(std::move(name), at);
+    view.LookAt(target);
+    _camera = view.Attach<VirtualCamera>();
+    _camera->SetEnabled(false);
+}
+
 void MiniGame::EnterMiniGameSetup() {
     _isActive = true;
     if (_camera) {

@@ -42,6 +42,9 @@ protected:
     virtual void OnExitButtonClicked() {}
     virtual void ActivateInteractionCollider();
 
+    // Its view, from a point of `parent` towards a point of the world; off until it is entered.
+    void AddCamera(Object& parent, std::string name, Vec3 at, Vec3 target);
+
     // The templates of the window and the sounds; null for a station that has none.
     virtual MiniGameUI* BuildUI(ui::Canvas&) { return nullptr; }
     virtual MiniGameSoundSystem* BuildSounds(Object&) { return nullptr; }

@@ -68,10 +68,8 @@ HouseDecorUpgradeStation& HouseDecorUpgradeStation::Build(Object& interior,
     zone.Attach<MeshRenderer>(Model::Named("house_decor_zone")).CastsShadow = false;
     zone.SetLocalScale(Vec3(0));
     station._zone = zone;
-    Object& view = object.AddChild("Camera", plan.CameraAt);
-    view.LookAt(TransformPoint(interior.Matrix(), plan.CameraTarget));
-    station._camera = view.Attach<VirtualCamera>();
-    station._camera->SetEnabled(false);
+    station.AddCamera(object, "Camera", plan.CameraAt,
+                      TransformPoint(interior.Matrix(), plan.CameraTarget));
     return station;
 }
 

@@ -88,10 +88,7 @@ DrillingRigStation& DrillingRigStation::Build(Object& spot, SceneNames scene) {
     station._rewardedRepairEffect = sparks.Attach<ParticleSystem>("rig_repair_rewarded");
     station._purchasedRepairEffect = sparks.Attach<ParticleSystem>("rig_repair_mechanic");
     station._audioSource = object.Attach<AudioSource>();
-    Object& view = object.AddChild("RigCamera", CameraAt);
-    view.LookAt(TransformPoint(object.Matrix(), CameraTarget));
-    station._camera = view.Attach<VirtualCamera>();
-    station._camera->SetEnabled(false);
+    station.AddCamera(object, "RigCamera", CameraAt, TransformPoint(object.Matrix(), CameraTarget));
     return station;
 }
 

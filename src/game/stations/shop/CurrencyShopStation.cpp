@@ -18,10 +18,7 @@ CurrencyShopStation& CurrencyShopStation::Build(Object& object) {
     station._body = StationBody::Build(object, Model::Named("bank_station"), nullptr, Sign);
     station._interactionCollider = *station._body.Gaze;
     station._outline = station._body.Outline;
-    Object& view = object.AddChild("Camera", CameraPoint);
-    view.LookAt(object.Position() + CameraTarget);
-    station._camera = view.Attach<VirtualCamera>();
-    station._camera->SetEnabled(false);
+    station.AddCamera(object, "Camera", CameraPoint, object.Position() + CameraTarget);
     return station;
 }
 
