@@ -4,6 +4,7 @@
 #include "game/bases/MiniGameUI.h"
 #include "game/bases/Outline.h"
 #include "game/bases/Prompt.h"
+#include "game/bases/StationBody.h"
 
 class IMiniGame {
 public:
@@ -41,6 +42,13 @@ protected:
     virtual void EnterMiniGameSetup();
     virtual void OnExitButtonClicked() {}
     virtual void ActivateInteractionCollider();
+
+    // Stands as that body: met by the gaze where its paint is, and outlined. Gives the body back.
+    const StationBody& TakeBody(const StationBody& body) {
+        _interactionCollider = *body.Gaze;
+        _outline = body.Outline;
+        return body;
+    }
 
     // Its view, from a point of `parent` towards a point of the world; off until it is entered.
     void AddCamera(Object& parent, std::string name, Vec3 at, Vec3 target);

@@ -18,9 +18,8 @@ OutsideDecorUpgradeStation& OutsideDecorUpgradeStation::Build(Object& spot, Obje
     const auto& settings = Assets::Settings<OutsideDecorSettings>();
     Object& object = spot.AddChild("OutsideDecorStation");
     auto& station = object.Attach<OutsideDecorUpgradeStation>(scene);
-    station._body = StationBody::Build(object, *settings.StationModel, nullptr, Sign);
-    station._interactionCollider = *station._body.Gaze;
-    station._outline = station._body.Outline;
+    station._body =
+        station.TakeBody(StationBody::Build(object, *settings.StationModel, nullptr, Sign));
     Object& decor = yard.AddChild("OutsideDecor");
     for (const OutsideDecorPlace& place : settings.Places) {
         station._decorData.emplace_back(

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/bases/MiniGame.h"
+#include "game/bases/StationBody.h"
 #include "game/places/outside/OutsideDecorData.h"
 #include "game/places/outside/OutsideDecorMiniGameUI.h"
-#include "game/stations/StationBody.h"
 
 // The stand where the player restyles the yard: the fence, the paths and the house's walls. Each
 // kind has its own view, and any look can be tried on before it is bought.

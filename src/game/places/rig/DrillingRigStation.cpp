@@ -73,9 +73,8 @@ DrillingRigStation& DrillingRigStation::Build(Object& spot, SceneNames scene) {
     Object& object = spot.AddChild("DrillingRigStation");
     auto& station = object.Attach<DrillingRigStation>();
     station._scene = scene;
-    station._body = StationBody::Build(object, *MachineTuning().Station, nullptr, Sign);
-    station._interactionCollider = *station._body.Gaze;
-    station._outline = station._body.Outline;
+    station._body =
+        station.TakeBody(StationBody::Build(object, *MachineTuning().Station, nullptr, Sign));
     AddBackSign(*station._body.Model);
     // It lies flat on the ground, and its posts are thin: a shadow would show little of it.
     station._body.BaseModel->Find<MeshRenderer>()->CastsShadow = false;

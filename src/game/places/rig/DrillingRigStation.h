@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/bases/MiniGame.h"
+#include "game/bases/StationBody.h"
 #include "game/places/rig/DrillingRig.h"
 #include "game/places/rig/DrillingRigPathCreator.h"
 #include "game/places/rig/DrillingRigStationUI.h"
 #include "game/places/rig/DrillingRigWorldPlaceUI.h"
-#include "game/stations/StationBody.h"
 
 struct SaveData;
 

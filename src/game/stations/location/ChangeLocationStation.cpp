@@ -21,9 +21,8 @@ constexpr float ColliderDelay = 1;
 
 ChangeLocationStation& ChangeLocationStation::Build(Object& object) {
     auto& station = object.Attach<ChangeLocationStation>();
-    station._body = StationBody::Build(object, Model::Named("location_station"), nullptr, Sign);
-    station._interactionCollider = *station._body.Gaze;
-    station._outline = station._body.Outline;
+    station._body = station.TakeBody(
+        StationBody::Build(object, Model::Named("location_station"), nullptr, Sign));
     station.AddCamera(object, "Camera", CameraPoint, object.Position() + CameraTarget);
     return station;
 }

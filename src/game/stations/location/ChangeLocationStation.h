@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/bases/MiniGame.h"
-#include "game/stations/StationBody.h"
+#include "game/bases/StationBody.h"
 
 // The signpost of trips: it opens the window of locations, from which the player opens new ones
 // and travels.

@@ -48,10 +48,8 @@ bool IsInfinite() {
 
 DrillStaminaStation& DrillStaminaStation::Build(Object& object) {
     auto& station = object.Attach<DrillStaminaStation>();
-    station._body = StationBody::Build(object, Model::Named("drill_station"),
-                                       &Model::Named("drill_station_infinite"), Sign);
-    station._interactionCollider = *station._body.Gaze;
-    station._outline = station._body.Outline;
+    station._body = station.TakeBody(StationBody::Build(
+        object, Model::Named("drill_station"), &Model::Named("drill_station_infinite"), Sign));
     station._flyingStartPoint = object.AddChild("FlyingStartPoint", FlyingStart);
     return station;
 }

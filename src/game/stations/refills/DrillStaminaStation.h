@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/bases/MiniGame.h"
-#include "game/stations/StationBody.h"
+#include "game/bases/StationBody.h"
 
 // Sells the drill and the radar a battery, which flies to the player and charges both.
 class DrillStaminaStation final : public MiniGame {

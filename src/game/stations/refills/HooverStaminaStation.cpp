@@ -27,10 +27,8 @@ bool IsInfinite() {
 
 HooverStaminaStation& HooverStaminaStation::Build(Object& object) {
     auto& station = object.Attach<HooverStaminaStation>();
-    station._body = StationBody::Build(object, Model::Named("hoover_station"),
-                                       &Model::Named("hoover_station_infinite"), Sign);
-    station._interactionCollider = *station._body.Gaze;
-    station._outline = station._body.Outline;
+    station._body = station.TakeBody(StationBody::Build(
+        object, Model::Named("hoover_station"), &Model::Named("hoover_station_infinite"), Sign));
     return station;
 }
 

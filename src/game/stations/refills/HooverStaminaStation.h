@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/bases/MiniGame.h"
-#include "game/stations/StationBody.h"
+#include "game/bases/StationBody.h"
 
 // Empties the hoover for money.
 class HooverStaminaStation final : public MiniGame {

@@ -33,10 +33,8 @@ bool IsInfinite() {
 
 StaminaStation& StaminaStation::Build(Object& object) {
     auto& station = object.Attach<StaminaStation>();
-    station._body = StationBody::Build(object, Model::Named("energy_stand"),
-                                       &Model::Named("energy_stand_infinite"), Sign);
-    station._interactionCollider = *station._body.Gaze;
-    station._outline = station._body.Outline;
+    station._body = station.TakeBody(StationBody::Build(
+        object, Model::Named("energy_stand"), &Model::Named("energy_stand_infinite"), Sign));
     station._melodySource = object.Attach<AudioSource>();
     return station;
 }

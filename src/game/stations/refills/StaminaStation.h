@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/bases/MiniGame.h"
-#include "game/stations/StationBody.h"
+#include "game/bases/StationBody.h"
 
 // The energy stand: a tap pays and fills the energy. It turns nobody away for want of money.
 class StaminaStation final : public MiniGame {

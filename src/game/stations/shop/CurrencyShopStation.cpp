@@ -15,9 +15,8 @@ const Vec3 CameraTarget{0, 1.2f, 0};
 
 CurrencyShopStation& CurrencyShopStation::Build(Object& object) {
     auto& station = object.Attach<CurrencyShopStation>();
-    station._body = StationBody::Build(object, Model::Named("bank_station"), nullptr, Sign);
-    station._interactionCollider = *station._body.Gaze;
-    station._outline = station._body.Outline;
+    station._body =
+        station.TakeBody(StationBody::Build(object, Model::Named("bank_station"), nullptr, Sign));
     station.AddCamera(object, "Camera", CameraPoint, object.Position() + CameraTarget);
     return station;
 }

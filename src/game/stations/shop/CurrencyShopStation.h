@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/stations/StationBody.h"
+#include "game/bases/StationBody.h"
 #include "game/stations/shop/ShopStation.h"
 
 // The bank's kiosk in the yard. Walking up to it opens the currency shop on its money tab, and

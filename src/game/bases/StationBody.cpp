@@ -1,4 +1,4 @@
-#include "game/stations/StationBody.h"
+#include "game/bases/StationBody.h"
 
 #include "engine/model/Model.h"
 #include "engine/render/MeshRenderer.h"
