@@ -7,10 +7,12 @@
 #include <fmt/core.h>
 
 #include "drive/Driver.h"
+#include "drive/Inspection.h"
 #include "drive/TutorialWalkthrough.h"
 #include "drive/WayBack.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
+#include "engine/terrain/Ground.h"
 #include "game/catalogue/CollectablesList.h"
 #include "game/common/GlobalConstants.h"
 #include "game/events/Treasure.h"
@@ -29,6 +31,8 @@ constexpr float StandingDepth = 1.8f;
 // On the path between the plot and the stations.
 constexpr Vec2 OpenYard{0, 12.5f};
 constexpr int MostDigsOfATrip = 600;
+// From the eyes, a little short of how far the shovel reaches.
+constexpr float Reach = 3.6f;
 
 SaveData& Record() {
     return SaveSystem::Data();
@@ -36,6 +40,10 @@ SaveData& Record() {
 
 Vec3 Feet() {
     return PlayerManager::Instance()->Character().Position();
+}
+
+Vec3 Eyes() {
+    return Feet() + Vec3(0, PlayerManager::EyeHeight, 0);
 }
 
 class PaceBot {
@@ -170,27 +178,25 @@ private:
         }
     }
 
-    // Digs down round the feet, digs out what shows in the walls and takes what comes free, until
-    // the backpack is full or the energy is gone.
+    // Digs down round the middle of the hole, digs out what shows in the walls and takes what
+    // comes free, until the backpack is full or the energy is gone.
     void Hunt() {
         for (int turn = 0; turn < MostDigsOfATrip; ++turn) {
-            if (!_hasRoom || Record().Stamina <= 0.01f) {
+            if (!_hasRoom) {
                 return;
             }
             // A level reached, a tip or a break for an ad.
             if (!IsFreeToPlay() || OffersAWayOut()) {
                 BackToPlay();
             }
-            if (Collectable* free = Nearest(true); free && _tries[free]++ < 4) {
-                const bool looked = TryLook(free->Owner().Position());
-                if (looked) {
-                    _game.Wait(0.3);
-                    TryTap("InteractionView");
-                    _game.Wait(0.5);
-                }
+            if (TakeWhatLiesFree()) {
                 continue;
             }
-            Collectable* buried = Nearest(false);
+            if (Record().Stamina <= 0.01f) {
+                return;
+            }
+            KeepToTheMiddle();
+            Collectable* buried = NearestShowing();
             if (!buried || _tries[buried]++ >= 8 || !TryLook(buried->Owner().Position())) {
                 TryLook(DigSpot(turn));
             }
@@ -205,14 +211,66 @@ private:
         }
     }
 
-    // Round the feet, further out now and then, and every so often into a wall at chest height,
-    // as a player widens the hole and looks for what its sides hold.
+    // Says whether it reached for a find; a find that will not come after a few reaches is left.
+    // A player moves the cross onto a small find until the button offers to take it.
+    bool TakeWhatLiesFree() {
+        Collectable* free = Nearest(true);
+        if (!free || _tries[free]++ >= 4) {
+            return false;
+        }
+        for (const float above : {0.0f, 0.05f, 0.1f}) {
+            if (!TryLook(free->Owner().Position() + Vec3(0, above, 0))) {
+                continue;
+            }
+            _game.Wait(0.3);
+            const InteractionTypes offered = CurrentInteraction();
+            if (offered != InteractionTypes::Empty && offered != InteractionTypes::Dig) {
+                TryTap("InteractionView");
+                _game.Wait(0.5);
+                break;
+            }
+        }
+        return true;
+    }
+
+    // A player digs the shaft straight down, so that the next jump in lands at its bottom; one who
+    // has slid towards a side steps back.
+    void KeepToTheMiddle() {
+        if (Feet().y < -StandingDepth && glm::length(Flat(Feet())) > 0.7f) {
+            try {
+                _game.Walk({0, 0});
+            } catch (const DriveError&) {}
+        }
+    }
+
+    // Round the middle of the hole, further out now and then, and every so often into a wall at
+    // chest height, as a player widens the hole and looks for what its sides hold.
     Vec3 DigSpot(int turn) const {
         const Vec3 around = AroundAxis(Axis::Up, turn * 137.0f) * Vec3(0, 0, 1);
+        const Vec3 middle{0, Feet().y, 0};
         if (turn % 5 == 4) {
-            return Feet() + Vec3(0, 1.1f, 0) + around * 1.5f;
+            return middle + Vec3(0, 1.1f, 0) + around * 1.5f;
         }
-        return Feet() + around * (turn % 2 == 0 ? 0.35f : 0.8f);
+        return middle + around * (turn % 2 == 0 ? 0.35f : 0.8f);
+    }
+
+    // A buried find that shows in the ground, within reach: a player sees no deeper than that.
+    Collectable* NearestShowing() const {
+        const GroundField& ground = Ground::Latest()->Field();
+        Collectable* nearest = nullptr;
+        float best = Reach * Reach;
+        for (const Ref<Collectable>& find : CollectablesGenerator::Instance()->Collectables()) {
+            if (!find || !find->IsActive() || find->IsReadyToCollect()) {
+                continue;
+            }
+            const Vec3 at = find->Owner().Position();
+            const float distance = SquaredLength(at - Eyes());
+            if (distance < best && ground.DistanceAt(at) > -find->Item().Size) {
+                best = distance;
+                nearest = find.Get();
+            }
+        }
+        return nearest;
     }
 
     Collectable* Nearest(bool isReady) const {
