@@ -31,6 +31,7 @@ constexpr float StandingDepth = 1.8f;
 // On the path between the plot and the stations.
 constexpr Vec2 OpenYard{0, 12.5f};
 constexpr int MostDigsOfATrip = 600;
+constexpr int DigsAtASpot = 4;
 // From the eyes, a little short of how far the shovel reaches.
 constexpr float Reach = 3.6f;
 
@@ -170,6 +171,7 @@ private:
         row("100 m deep", MinutesText(_hundredMetresMinutes), "about 2 hours");
         fmt::print("{} digs, {} finds taken, {} trips; {:.1f} m deep at the end\n", _digs, _finds,
                    _trips, _deepest * GlobalConstants::MetersCoef);
+        PrintBurials();
     }
 
     void Mark(const std::string& moment, bool hasCome) {
@@ -200,14 +202,58 @@ private:
             if (!buried || _tries[buried]++ >= 8 || !TryLook(buried->Owner().Position())) {
                 TryLook(DigSpot(turn));
             }
+            const size_t known = CollectablesGenerator::Instance()->Collectables().size();
             TryTap("InteractionView");
             _game.Wait(0.65);
+            NoteBurials(known);
             ++_digs;
             _deepest = std::max(_deepest, -Feet().y);
             if (!_standingDigs && _deepest >= StandingDepth) {
                 _standingDigs = _digs;
             }
             MarkMinutes(_hundredMetresMinutes, _deepest * GlobalConstants::MetersCoef >= 100);
+        }
+    }
+
+    // What the dig buried: the generator adds to the end of its list.
+    void NoteBurials(size_t known) {
+        const auto& finds = CollectablesGenerator::Instance()->Collectables();
+        for (size_t index = known; index < finds.size(); ++index) {
+            if (const Collectable* find = finds[index].Get()) {
+                const CollectableSO& item = find->Item();
+                _burials[find] = item.SellCurrency == ResourceTypes::HardCurrency
+                                     ? "Gems"
+                                     : std::string(NameOf(item.Type));
+            }
+        }
+    }
+
+    // For each kind of find, how many were buried, came free and were taken.
+    void PrintBurials() const {
+        std::set<const Collectable*> lying;
+        std::set<const Collectable*> buried;
+        for (const Ref<Collectable>& find : CollectablesGenerator::Instance()->Collectables()) {
+            if (find && find->IsActive()) {
+                (find->IsReadyToCollect() ? lying : buried).insert(find.Get());
+            }
+        }
+        struct Outcome {
+            int Buried = 0;
+            int LyingFree = 0;
+            int Gone = 0;
+        };
+        std::map<std::string, Outcome> outcomes;
+        for (const auto& [find, kind] : _burials) {
+            Outcome& outcome = outcomes[kind];
+            outcome.Buried += 1;
+            outcome.LyingFree += lying.contains(find) ? 1 : 0;
+            outcome.Gone += !lying.contains(find) && !buried.contains(find) ? 1 : 0;
+        }
+        fmt::print("\n{:<20} {:>7} {:>11} {:>6}\n", "Buried by digs", "in all", "lying free",
+                   "taken");
+        for (const auto& [kind, outcome] : outcomes) {
+            fmt::print("{:<20} {:>7} {:>11} {:>6}\n", kind, outcome.Buried, outcome.LyingFree,
+                       outcome.Gone);
         }
     }
 
@@ -244,14 +290,16 @@ private:
     }
 
     // Round the middle of the hole, further out now and then, and every so often into a wall at
-    // chest height, as a player widens the hole and looks for what its sides hold.
+    // chest height, as a player widens the hole and looks for what its sides hold. A player taps
+    // a few times at one spot before moving on, so what a dig buries ahead of itself comes free.
     Vec3 DigSpot(int turn) const {
-        const Vec3 around = AroundAxis(Axis::Up, turn * 137.0f) * Vec3(0, 0, 1);
+        const int spot = turn / DigsAtASpot;
+        const Vec3 around = AroundAxis(Axis::Up, spot * 137.0f) * Vec3(0, 0, 1);
         const Vec3 middle{0, Feet().y, 0};
-        if (turn % 5 == 4) {
+        if (spot % 5 == 4) {
             return middle + Vec3(0, 1.1f, 0) + around * 1.5f;
         }
-        return middle + around * (turn % 2 == 0 ? 0.35f : 0.8f);
+        return middle + around * (spot % 2 == 0 ? 0.35f : 0.8f);
     }
 
     // A buried find that shows in the ground, within reach: a player sees no deeper than that.
@@ -441,6 +489,7 @@ private:
     Subscription _room;
     Subscription _taken;
     std::map<const Collectable*, int> _tries;
+    std::map<const Collectable*, std::string> _burials;
     std::set<std::string> _marked;
     Subscription _freed;
     int _trips = 0;
