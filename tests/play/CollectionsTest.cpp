@@ -103,7 +103,7 @@ TEST_F(CollectionsTest, TheAlbumShowsEveryFindPageByPageFoundOrNot) {
     EXPECT_GT(uniques, 0);
     EXPECT_EQ(
         TextOf("CollectionAlbumStationUI._stats"),
-        fmt::format("Finds: {}/{} Treasures of this place: 0/{}", commons - 1, commons, uniques));
+        fmt::format("Finds: {}/{} · Treasures of this place: 0/{}", commons - 1, commons, uniques));
     EXPECT_EQ(window.OpenCollectables().size(), static_cast<size_t>(commons - 1));
     const int pages = (static_cast<int>(window.Collectables().size()) + 11) / 12;
     EXPECT_EQ(TextOf("CollectionAlbumStationUI._pagination"), fmt::format("1/{}", pages));

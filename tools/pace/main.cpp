@@ -273,10 +273,24 @@ private:
             if (offered != InteractionTypes::Empty && offered != InteractionTypes::Dig) {
                 TryTap("InteractionView");
                 _game.Wait(0.5);
-                break;
+                return true;
             }
         }
+        StepBackFrom(free->Owner().Position());
         return true;
+    }
+
+    // A find at the toes hides in the ground's dip before them; a player steps back to see it.
+    void StepBackFrom(Vec3 point) {
+        const Vec3 away = Flat(Feet() - point);
+        if (glm::length(away) > 0.8f) {
+            return;
+        }
+        const Vec3 back =
+            Feet() + (glm::length(away) < 0.05f ? Vec3(0, 0, 1) : glm::normalize(away)) * 1.0f;
+        try {
+            _game.Walk({back.x, back.z});
+        } catch (const DriveError&) {}
     }
 
     // A player digs the shaft straight down, so that the next jump in lands at its bottom; one who

@@ -43,7 +43,8 @@ BuyButton& BuyButton::Build(ui::Node& parent, std::string name, const ui::Placem
     self._rewardedMarksContainer = price.Put<ui::Stack>("", ui::Fill(), ui::Stack::Flow::Row, 10);
     self._blocker =
         button.Put<ui::Panel>("", ui::Fill(-2), Theme::Flat({0.3f, 0.27f, 0.24f, 0.6f}, 32));
-    Pieces::Pictogram(*self._blocker, ui::Centered(Vec2(height * 0.45f), {0, 5}), Glyph::Lock);
+    // At the side, so that the price stays readable.
+    Pieces::Pictogram(*self._blocker, ui::At(Right, {-10, 0}, Vec2(height * 0.36f)), Glyph::Lock);
     self._blocker->SetShown(false);
     self.ClearCouponState();
     self.SetGameCurrencyState();
