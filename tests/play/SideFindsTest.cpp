@@ -105,7 +105,10 @@ TEST_F(SideFindsTest, AnInterstitialBuriesOneGiftBoxOfTheDepthsBandAMinuteLater)
         const int before = CountOf(band.Key);
         events::AdsSystem::OnShowInterstitial.Raise(InterstitialPlacementTypes::OnCollect);
         _game->Wait(61);
-        DigAt(HandObjectsTypes::Shovel, band.Depth);
+        // A find that the same dig buried close by keeps the box for the next dig.
+        for (int dig = 0; dig < 4 && CountOf(band.Key) == before; ++dig) {
+            DigAt(HandObjectsTypes::Shovel, band.Depth);
+        }
         EXPECT_EQ(CountOf(band.Key), before + 1);
     }
 }
