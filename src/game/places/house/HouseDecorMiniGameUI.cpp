@@ -30,9 +30,8 @@ HouseDecorMiniGameUI& HouseDecorMiniGameUI::Build(ui::Canvas& canvas) {
         Pieces::GlyphButton(card, "HouseDecorMiniGameUI._exitButton",
                             ui::At(TopRight, {-24, -24}, Vec2(112)), Theme::Red, Glyph::Close);
     // The bar of levels, with the picture of the level to come riding along it.
-    auto& filler =
-        card.Put<ui::Node>("HouseDecorMiniGameUI._fillerContainer",
-                           ui::At(BottomLeft, {56 + FillerWidth / 2, 80}, {FillerWidth, 44}));
+    auto& filler = card.Put<ui::Node>("HouseDecorMiniGameUI._fillerContainer",
+                                      ui::At(BottomLeft, {96, 80}, {FillerWidth, 44}));
     window._fillerContainer = filler;
     window._filler = Pieces::Bar(filler, "HouseDecorMiniGameUI._filler", Theme::Green);
     auto& marker = filler.Put<ui::Node>("HouseDecorMiniGameUI._decorObjectContainer",
