@@ -7,7 +7,9 @@
 
 namespace {
 
-const StationSign Sign{.TextKey = "LocationStation_Sign", .Size = {1.6f, 0.44f}};
+// On the board's name plank.
+const StationSign Sign{
+    .TextKey = "LocationStation_Sign", .At = Vec3{0, 2.25f, -0.04f}, .Size = {1.5f, 0.32f}};
 // Where its camera looks from, in front of it.
 const Vec3 CameraPoint{0, 1.7f, -3.2f};
 const Vec3 CameraTarget{0, 1, 0};
