@@ -3,6 +3,8 @@
 // often a find comes free, how long a trip takes and what it earns, how often something can be
 // bought, when the first drill and the next locations could be bought, and how deep it gets.
 
+#include <functional>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -34,6 +36,8 @@ constexpr int MostDigsOfATrip = 600;
 constexpr int DigsAtASpot = 4;
 // From the eyes, a little short of how far the shovel reaches.
 constexpr float Reach = 3.6f;
+// From the feet, how far a find lying free is looked for.
+constexpr float LyingFreeReach = 2.45f;
 
 SaveData& Record() {
     return SaveSystem::Data();
@@ -260,7 +264,7 @@ private:
     // Says whether it reached for a find; a find that will not come after a few reaches is left.
     // A player moves the cross onto a small find until the button offers to take it.
     bool TakeWhatLiesFree() {
-        Collectable* free = Nearest(true);
+        Collectable* free = NearestLyingFree();
         if (!free || _tries[free]++ >= 4) {
             return false;
         }
@@ -316,18 +320,17 @@ private:
         return middle + around * (spot % 2 == 0 ? 0.35f : 0.8f);
     }
 
-    // A buried find that shows in the ground, within reach: a player sees no deeper than that.
-    Collectable* NearestShowing() const {
-        const GroundField& ground = Ground::Latest()->Field();
+    // Of the live finds that pass the test, the nearest to `from` within `radius`.
+    static Collectable* NearestTo(Vec3 from, float radius,
+                                  const std::function<bool(const Collectable&)>& isWanted) {
         Collectable* nearest = nullptr;
-        float best = Reach * Reach;
+        float best = radius * radius;
         for (const Ref<Collectable>& find : CollectablesGenerator::Instance()->Collectables()) {
-            if (!find || !find->IsActive() || find->IsReadyToCollect()) {
+            if (!find || !find->IsActive() || !isWanted(*find)) {
                 continue;
             }
-            const Vec3 at = find->Owner().Position();
-            const float distance = SquaredLength(at - Eyes());
-            if (distance < best && ground.DistanceAt(at) > -find->Item().Size) {
+            const float distance = SquaredLength(find->Owner().Position() - from);
+            if (distance < best) {
                 best = distance;
                 nearest = find.Get();
             }
@@ -335,20 +338,18 @@ private:
         return nearest;
     }
 
-    Collectable* Nearest(bool isReady) const {
-        Collectable* nearest = nullptr;
-        float best = 6;
-        for (const Ref<Collectable>& find : CollectablesGenerator::Instance()->Collectables()) {
-            if (!find || !find->IsActive() || find->IsReadyToCollect() != isReady) {
-                continue;
-            }
-            const float distance = SquaredLength(find->Owner().Position() - Feet());
-            if (distance < best) {
-                best = distance;
-                nearest = find.Get();
-            }
-        }
-        return nearest;
+    // A buried find that shows in the ground, within reach: a player sees no deeper than that.
+    static Collectable* NearestShowing() {
+        const GroundField& ground = Ground::Latest()->Field();
+        return NearestTo(Eyes(), Reach, [&](const Collectable& find) {
+            return !find.IsReadyToCollect() &&
+                   ground.DistanceAt(find.Owner().Position()) > -find.Item().Size;
+        });
+    }
+
+    static Collectable* NearestLyingFree() {
+        return NearestTo(Feet(), LyingFreeReach,
+                         [](const Collectable& find) { return find.IsReadyToCollect(); });
     }
 
     void GetOut() {
