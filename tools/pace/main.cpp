@@ -17,6 +17,7 @@
 #include "engine/terrain/Ground.h"
 #include "game/catalogue/CollectablesList.h"
 #include "game/common/GlobalConstants.h"
+#include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/player/PlayerManager.h"
@@ -34,6 +35,12 @@ constexpr float StandingDepth = 1.8f;
 constexpr Vec2 OpenYard{0, 12.5f};
 constexpr int MostDigsOfATrip = 600;
 constexpr int DigsAtASpot = 4;
+// A player taps again once the shovel's swing has landed, a moment after it.
+constexpr double LongestSwing = 1.5;
+constexpr double SwingStep = 0.05;
+constexpr double ReactionTime = 0.15;
+// The tabs beyond are scrolled out of sight.
+constexpr int CardsInSight = 4;
 // From the eyes, a little short of how far the shovel reaches.
 constexpr float Reach = 3.6f;
 // From the feet, how far a find lying free is looked for.
@@ -58,6 +65,8 @@ public:
           _room(events::BackpackHandler::OnChangeBackpackStatus.Subscribe(
               [this](bool hasRoom) { _hasRoom = hasRoom; })),
           _taken(events::Collectable::OnCollect.Subscribe([this](Collectable&) { ++_finds; })),
+          _dug(events::TerrainDigRuntime::OnDig.Subscribe(
+              [this](HandObjectsTypes, Vec3, Vec3, float) { ++_digs; })),
           _freed(events::Collectable::OnFreeCollectable.Subscribe(
               [this](CollectableRarity) { ++_freedFinds; })) {}
 
@@ -74,13 +83,14 @@ public:
         }
         _tutorialMinutes = Minutes();
         _tutorialUpgrade = Record().Shop.Shovels.Levels[0] > 0;
+        _lessonDigs = _digs;
         BackToPlay();
-        GoBackToTheHole();
     }
 
     void Play(double minutes) {
         while (Minutes() < minutes) {
             const double start = Minutes();
+            GoBackToTheHole();
             const int money = Record().Resources.Money();
             const int digs = _digs;
             const int finds = _finds;
@@ -118,7 +128,6 @@ public:
             MarkMinutes(_drillMinutes, _earned >= FirstDrillPrice);
             MarkMinutes(_secondMinutes, _earned >= SecondLocationPrice);
             MarkMinutes(_thirdMinutes, _earned >= ThirdLocationPrice);
-            GoBackToTheHole();
         }
         PrintTable();
     }
@@ -173,8 +182,9 @@ private:
         row("Second location (earned 5,000 in all)", MinutesText(_secondMinutes), "about 30 min");
         row("Third location (earned 10,000 in all)", MinutesText(_thirdMinutes), "about 60 min");
         row("100 m deep", MinutesText(_hundredMetresMinutes), "about 2 hours");
-        fmt::print("{} digs, {} finds taken, {} trips; {:.1f} m deep at the end\n", _digs, _finds,
-                   _trips, _deepest * GlobalConstants::MetersCoef);
+        fmt::print(
+            "{} digs, {} in the lessons; {} finds taken, {} trips; {:.1f} m deep at the end\n",
+            _digs, _lessonDigs, _finds, _trips, _deepest * GlobalConstants::MetersCoef);
         PrintBurials();
     }
 
@@ -189,6 +199,7 @@ private:
     void Hunt() {
         for (int turn = 0; turn < MostDigsOfATrip; ++turn) {
             if (!_hasRoom) {
+                _hasFilledABackpack = true;
                 return;
             }
             // A level reached, a tip or a break for an ad.
@@ -207,16 +218,33 @@ private:
                 TryLook(DigSpot(turn));
             }
             const size_t known = CollectablesGenerator::Instance()->Collectables().size();
-            TryTap("InteractionView");
-            _game.Wait(0.65);
+            if (!Swing()) {
+                TryLook(DigSpot(turn));
+                Swing();
+            }
             NoteBurials(known);
-            ++_digs;
             _deepest = std::max(_deepest, -Feet().y);
             if (!_standingDigs && _deepest >= StandingDepth) {
                 _standingDigs = _digs;
             }
             MarkMinutes(_hundredMetresMinutes, _deepest * GlobalConstants::MetersCoef >= 100);
         }
+    }
+
+    // Taps when the button offers a dig, and waits until the dig lands; says whether it dug.
+    bool Swing() {
+        if (CurrentInteraction() != InteractionTypes::Dig) {
+            return false;
+        }
+        const int before = _digs;
+        if (!TryTap("InteractionView")) {
+            return false;
+        }
+        for (double waited = 0; waited < LongestSwing && _digs == before; waited += SwingStep) {
+            _game.Wait(SwingStep);
+        }
+        _game.Wait(ReactionTime);
+        return _digs > before;
     }
 
     // What the dig buried: the generator adds to the end of its list.
@@ -310,9 +338,13 @@ private:
     // Round the middle of the hole, further out now and then, and every so often into a wall at
     // chest height, as a player widens the hole and looks for what its sides hold. A player taps
     // a few times at one spot before moving on, so what a dig buries ahead of itself comes free.
+    // The first hole is dug at the feet, until it can be stood in.
     Vec3 DigSpot(int turn) const {
         const int spot = turn / DigsAtASpot;
         const Vec3 around = AroundAxis(Axis::Up, spot * 137.0f) * Vec3(0, 0, 1);
+        if (_deepest < StandingDepth) {
+            return Feet() + around * 0.35f;
+        }
         const Vec3 middle{0, Feet().y, 0};
         if (spot % 5 == 4) {
             return middle + Vec3(0, 1.1f, 0) + around * 1.5f;
@@ -320,13 +352,14 @@ private:
         return middle + around * (spot % 2 == 0 ? 0.35f : 0.8f);
     }
 
-    // Of the live finds that pass the test, the nearest to `from` within `radius`.
+    // Of the live finds that pass the test, the nearest to `from` within `radius`. A gift that
+    // holds an advertisement is left, since this player watches none.
     static Collectable* NearestTo(Vec3 from, float radius,
                                   const std::function<bool(const Collectable&)>& isWanted) {
         Collectable* nearest = nullptr;
         float best = radius * radius;
         for (const Ref<Collectable>& find : CollectablesGenerator::Instance()->Collectables()) {
-            if (!find || !find->IsActive() || !isWanted(*find)) {
+            if (!find || !find->IsActive() || find->IsContainsAd() || !isWanted(*find)) {
                 continue;
             }
             const float distance = SquaredLength(find->Owner().Position() - from);
@@ -389,45 +422,80 @@ private:
         return before - Record().Resources.Money();
     }
 
-    // Buys what makes digging better, the cheapest first; says whether it bought anything.
-    bool Shop() {
-        const std::vector<GoodData>& goods = Assets::Settings<ShopCatalogue>().Goods;
-        struct Choice {
-            int Card;
-            int Price;
-            std::string Name;
-        };
+    struct Choice {
+        int Card;
+        int Price;
+        std::string Name;
+    };
+
+    // The cheapest upgrade of a tab that the money buys, by the number of its card among those
+    // with a button.
+    static std::optional<Choice> CheapestIn(ShopCategories category) {
         std::optional<Choice> cheapest;
         int card = 0;
-        for (const GoodData& good : goods) {
-            if (good.Category != ShopCategories::Shovels) {
+        for (const GoodData& good : Assets::Settings<ShopCatalogue>().Goods) {
+            if (good.Category != category) {
                 continue;
             }
             const GoodState state = GoodState::Of(good, Record().Shop);
             const PriceData& price = state.Price;
             if (state.HasButton && !state.IsAtTop && price.IsGameCurrency() &&
                 price.CurrencyType == ResourceTypes::Money &&
-                price.Price <= Record().Resources.Money() && card < 4 &&
+                price.Price <= Record().Resources.Money() && card < CardsInSight &&
                 (!cheapest || price.Price < cheapest->Price)) {
                 cheapest = Choice{card, price.Price, good.Name};
             }
             // A card without a button, the one fully upgraded, gives its number to the next.
             card += state.HasButton ? 1 : 0;
         }
-        if (!cheapest) {
-            return false;
+        return cheapest;
+    }
+
+    static int TabOf(ShopCategories category) {
+        const std::vector<ShopCategory>& tabs = Assets::Settings<ShopCatalogue>().ToolCategories;
+        for (size_t tab = 0; tab < tabs.size(); ++tab) {
+            if (tabs[tab].Category == category) {
+                return static_cast<int>(tab);
+            }
         }
-        Visit({2, 9}, {4.4f, 12.6f}, {4.4f, 1.3f, 15.6f});
-        const int before = Record().Resources.Money();
-        TryTap(fmt::format("ShopUpgradePanel._buyButton#{}", cheapest->Card));
-        const bool hasBought = Record().Resources.Money() < before;
-        if (hasBought) {
-            fmt::print("  bought {} for {} at {:.1f} min\n", Localize(cheapest->Name),
-                       before - Record().Resources.Money(), Minutes());
+        throw DriveError(fmt::format("the shop has no tab of {}", NameOf(category)));
+    }
+
+    // Buys what makes digging better, as much as the money buys, the cheapest first: shovels, and
+    // a bigger backpack once one has filled. Says whether it bought anything.
+    bool Shop() {
+        std::vector<ShopCategories> wanted{ShopCategories::Shovels};
+        if (_hasFilledABackpack) {
+            wanted.push_back(ShopCategories::Backpacks);
         }
-        _game.Wait(0.5);
-        TryTap("ShopUI._exitButton");
-        _game.Wait(1.5);
+        bool isOpen = false;
+        bool hasBought = false;
+        for (const ShopCategories category : wanted) {
+            while (const std::optional<Choice> choice = CheapestIn(category)) {
+                if (!isOpen) {
+                    Visit({2, 9}, {4.4f, 12.6f}, {4.4f, 1.3f, 15.6f});
+                    isOpen = true;
+                }
+                TryTap(fmt::format("ShopUI._categoriesButtons#{}", TabOf(category)));
+                _game.Wait(0.3);
+                const int before = Record().Resources.Money();
+                TryTap(fmt::format("ShopUpgradePanel._buyButton#{}", choice->Card));
+                _game.Wait(0.5);
+                if (Record().Resources.Money() >= before) {
+                    break;
+                }
+                fmt::print("  bought {} for {} at {:.1f} min\n", Localize(choice->Name),
+                           before - Record().Resources.Money(), Minutes());
+                hasBought = true;
+                if (category == ShopCategories::Backpacks) {
+                    _hasFilledABackpack = false;
+                }
+            }
+        }
+        if (isOpen) {
+            TryTap("ShopUI._exitButton");
+            _game.Wait(1.5);
+        }
         return hasBought;
     }
 
@@ -501,14 +569,17 @@ private:
 
     Driver& _game;
     bool _hasRoom = true;
+    bool _hasFilledABackpack = false;
     Subscription _room;
     Subscription _taken;
+    Subscription _dug;
     std::map<const Collectable*, int> _tries;
     std::map<const Collectable*, std::string> _burials;
     std::set<std::string> _marked;
     Subscription _freed;
     int _trips = 0;
     int _digs = 0;
+    int _lessonDigs = 0;
     int _finds = 0;
     int _freedFinds = 0;
     int _purchases = 0;
