@@ -6,6 +6,9 @@
 #include <sys/resource.h>
 
 #include "drive/Driver.h"
+#include "drive/Inspection.h"
+#include "engine/core/Enum.h"
+#include "game/events/Stations.h"
 
 namespace {
 
@@ -72,9 +75,49 @@ void Draw(benchmark::State& state) {
     state.counters["CpuMsPerFrame"] = spent / frames;
 }
 
+// An iteration is a tick and a frame at 960x540 in a location, from a corner of its yard across
+// the plot to the house, at the lowest quality, which a new game starts with. The counters add
+// what a frame draws and what the process holds once it is there.
+void Location(benchmark::State& state) {
+    const auto location = static_cast<SceneNames>(state.range(0));
+    DriverOptions options;
+    options.App.Engine.Pixels = {960, 540};
+    options.Record = Digger;
+    Driver game(options);
+    game.Boot();
+    if (location != SceneNames::Game) {
+        events::LocationPanel::OnTransferButton.Raise(location);
+        game.Boot();
+    }
+    game.Place({-20, 0, -20});
+    game.Look({0, 1, 6});
+    game.Wait(1);
+    double drawing = 0;
+    Driver::Shot shot;
+    for (auto iteration : state) {
+        game.Tick();
+        shot = game.Draw();
+        drawing += shot.DrawMs;
+    }
+    state.SetLabel(std::string(NameOf(location)));
+    state.counters["FramesPerSecond"] = 1000 * static_cast<double>(state.iterations()) / drawing;
+    state.counters["DrawCalls"] = static_cast<double>(shot.Stats.DrawCalls);
+    state.counters["Triangles"] = static_cast<double>(shot.Stats.Triangles);
+    state.counters["ResidentMb"] = ResidentMegabytes();
+}
+
 // At the surface, then about 35 m and 70 m down.
 BENCHMARK(AutoDig)->Arg(0)->Arg(150)->Arg(300)->Iterations(30)->UseRealTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(Draw)->Arg(0)->Arg(300)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Location)
+    ->Apply([](benchmark::internal::Benchmark* locations) {
+        for (const SceneNames location : EnumValues<SceneNames>()) {
+            locations->Arg(static_cast<int64_t>(location));
+        }
+    })
+    ->Iterations(30)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
