@@ -356,6 +356,8 @@ TEST_F(ShellTest, TheDescriptionPanelStandsOverItsPointForFourSecondsFromItsLate
 // travelled to, and each location's own as it comes in.
 TEST_F(ShellTest, TheLoadingScreenPicturesTheLocationThatIsComing) {
     Launch(R"("Location": {"Scene": 1})");
+    _game->Wait(0.1);
+    EXPECT_TRUE(ShowsIsland("title_snowfield")) << "behind the consent panel as well";
     _game->Tap("AgreementUI._acceptButton");
     EXPECT_TRUE(ShowsIsland("title_snowfield"));
     _game->Boot();

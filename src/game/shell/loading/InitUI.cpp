@@ -31,6 +31,12 @@ InitUI& InitUI::Build(Object& scene) {
     return screen;
 }
 
+void InitUI::Start() {
+    if (!_location) {
+        _picture->Show(SaveSystem::Data().Location.Scene);
+    }
+}
+
 void InitUI::BuildProgress(ui::Node& parent) {
     using namespace ui::Anchor;
     _progress = parent.Put("", ui::At(Bottom, {0, 56}, {1240, 210}));
@@ -54,7 +60,7 @@ void InitUI::Cover(SceneNames location) {
 }
 
 void InitUI::EnterGameScene() {
-    _picture->Show(_location);
+    _picture->Show(_location.value_or(SaveSystem::Data().Location.Scene));
     Show();
     _loadingFiller->SetFillAmount(InitFillAmount);
     Tween::Fill(*this, *_loadingFiller, GameFillAmount, GameFillTime).Then([this] { Hide(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/Controls.h"
 #include "game/foundation/Roles.h"
@@ -22,6 +24,8 @@ public:
     bool IsCovering() const override { return _canvasGroup->IsInteractable(); }
 
 private:
+    // The boot scene's screen pictures the saved location from the first frame.
+    void Start() override;
     void BuildProgress(ui::Node& parent);
     void Cover(SceneNames location);
 
@@ -31,7 +35,7 @@ private:
 
     Ref<ui::Group> _canvasGroup;
     Ref<TitlePicture> _picture;
-    SceneNames _location = SceneNames::Game;
+    std::optional<SceneNames> _location;
     Ref<ui::Node> _progress;
     Ref<ui::Text> _loadingText;
     Ref<ui::Panel> _loadingFiller;
