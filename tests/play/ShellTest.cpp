@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "game/catalogue/CollectableSO.h"
 #include "game/events/Foundation.h"
@@ -31,6 +32,12 @@ protected:
     void OpenSettings() {
         _game->Tap("GameUI._pauseButton");
         _game->Tap("PauseUI._settingsButton");
+    }
+
+    // Whether the loading screen's island is that of the model, in the scene now running.
+    static bool ShowsIsland(const char* model) {
+        const Object* island = World::Get().Scene().FindNamed("TitleStage")->FindNamed("Island");
+        return island->Find<MeshRenderer>()->Geometry.Get() == Model::Named(model).GetMesh();
     }
 };
 
@@ -343,4 +350,22 @@ TEST_F(ShellTest, TheDescriptionPanelStandsOverItsPointForFourSecondsFromItsLate
     panel.HideImmediately();
     _game->Wait(0.5);
     EXPECT_FALSE(IsShown("DescriptionPanelUI._descriptionText"));
+}
+
+// The loading screen pictures the location that is coming: the saved one at the start, the one
+// travelled to, and each location's own as it comes in.
+TEST_F(ShellTest, TheLoadingScreenPicturesTheLocationThatIsComing) {
+    Launch(R"("Location": {"Scene": 1})");
+    _game->Wait(0.1);
+    EXPECT_TRUE(ShowsIsland("title_snowfield")) << "behind the consent panel as well";
+    _game->Tap("AgreementUI._acceptButton");
+    EXPECT_TRUE(ShowsIsland("title_snowfield"));
+    _game->Boot();
+    EXPECT_TRUE(ShowsIsland("title_snowfield"));
+    events::LocationPanel::OnTransferButton.Raise(SceneNames::Game07);
+    EXPECT_TRUE(IsShown("InitUI._title"));
+    EXPECT_TRUE(ShowsIsland("title_moon_base"));
+    _game->Boot();
+    EXPECT_EQ(World::Get().Scene().Name, "Game07");
+    EXPECT_TRUE(ShowsIsland("title_moon_base"));
 }

@@ -278,3 +278,20 @@ TEST_F(ThrowablesTest, EveryThrowIsCountedAndAPortalBombAlsoAsAPortalUsed) {
     EXPECT_EQ(counted.UseScanBomb, 0);
     EXPECT_EQ(counted.ThrowLampsOverall, 1);
 }
+
+// A lamp or a bomb leaves the hand with a swish; a rocket has its own roar, and soda no swish.
+TEST_F(ThrowablesTest, ALampOrABombIsHeardLeavingTheHandButARocketOnlyRoars) {
+    Start(R"("Shop": {"Bombs": {"Amounts": [1, 0, 0, 0, 0, 0, 1]}, "Lamps": {"Amounts": [1]},
+                      "Soda": {"Amounts": [1]}}, "Stamina": 0.5)");
+    for (const auto& [kind, model, swishes] :
+         {std::tuple{HandObjectsTypes::Lamp, 0, 1}, std::tuple{HandObjectsTypes::Bomb, 0, 1},
+          std::tuple{HandObjectsTypes::Bomb, 6, 0}, std::tuple{HandObjectsTypes::Soda, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("{} {}", NameOf(kind), model));
+        Hold(kind, model);
+        SoundsPlayed();
+        ThrowAhead();
+        const std::vector<std::string> sounds = SoundsPlayed();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "throw"), swishes);
+        _game->Wait(3);
+    }
+}

@@ -84,7 +84,7 @@ TEST_F(VisionTest, AnItemIsOfferedOnlyWhenItIsFreeAndCanBeCarried) {
     EXPECT_THAT(ButtonAndCursor(), Pair("Take", "Trinket"));
     _game->Tap("InteractionView");
     EXPECT_FALSE(trinket);
-    EXPECT_THAT(ButtonAndCursor(), Pair("Dig", "Earth"));
+    EXPECT_THAT(ButtonAndCursor(), Pair("Dig", "Lawn"));
 }
 
 TEST_F(VisionTest, ABuriedItemSaysSoAndIsNotOffered) {
@@ -162,5 +162,25 @@ TEST_F(VisionTest, TheTutorialAllowsOnlyWhatItsStepLists) {
     events::Tutorial::OnStartTutorial.Raise({});
     EXPECT_THAT(ButtonAndCursor(), Pair("", ""));
     events::Tutorial::OnUpdateTutorialState.Raise({.InteractionTypes = {InteractionTypes::Dig}});
-    EXPECT_THAT(ButtonAndCursor(), Pair("Dig", "Earth"));
+    EXPECT_THAT(ButtonAndCursor(), Pair("Dig", "Lawn"));
+}
+
+// The cursor names the ground by what it is made of where the gaze meets it, in each location's
+// own words, and follows the gaze from one kind to another.
+TEST_F(VisionTest, TheCursorNamesTheTurfAndTheStratumInView) {
+    Start();
+    for (const auto& [location, turf, deeper] :
+         {std::tuple{SceneNames::Game, "Lawn", "Clay"},
+          std::tuple{SceneNames::Game02, "Snow", "Firn"},
+          std::tuple{SceneNames::Game07, "Regolith", "Breccia"}}) {
+        SCOPED_TRACE(NameOf(location));
+        if (location != SceneNames::Game) {
+            Travel(location);
+        }
+        FaceGround();
+        EXPECT_THAT(ButtonAndCursor(), Pair("Dig", turf));
+        DescendShaft(12);
+        _game->Look({0.3f, -13, 0.3f});
+        EXPECT_THAT(ButtonAndCursor(), Pair("Dig", deeper));
+    }
 }

@@ -24,6 +24,8 @@ FIELDS(Speckles, Count, Size, Stretch, Corners, Relief, Colors);
 struct GroundTexture {
     static constexpr int Side = 512;
 
+    // The text key of what it is called.
+    std::string Name;
     Color Light;
     Color Dark;
     // How much of the mottling runs in level bands, from 0 to 1.
@@ -35,4 +37,4 @@ struct GroundTexture {
     // A picture that repeats without seams.
     Picture Generate(int seed) const;
 };
-FIELDS(GroundTexture, Light, Dark, Bands, Slabs, Strewn);
+FIELDS(GroundTexture, Name, Light, Dark, Bands, Slabs, Strewn);

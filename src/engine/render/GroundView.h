@@ -18,7 +18,16 @@ struct GroundLook {
     // Below the last stratum they come round again, from this one.
     int RepeatFrom = 1;
 
+    // Above this height the turf covers the ground.
+    static constexpr float TurfLip = -0.04f;
+
+    static bool ShowsBedrock(const GroundField& field, Vec3 point) {
+        return field.IsBedrock(point) && point.y < -0.3f;
+    }
+
     const GroundTexture& StratumOf(int layer) const;
+    // What the surface of the ground is made of at the point.
+    const GroundTexture& SurfaceAt(const GroundField& field, Vec3 point) const;
     void AfterRead(const JsonIn& in) const;
 };
 FIELDS(GroundLook, Turf, Strata, Bedrock, Stripes, RepeatFrom);

@@ -109,6 +109,13 @@ uint8_t GroundField::LayerAt(Int3 sample) const {
     return chunk ? chunk->Layers[GroundChunk::IndexOf(sample)] : 0;
 }
 
+uint8_t GroundField::SurfaceLayerAt(Vec3 point) const {
+    uint8_t layer = 1;
+    const Int3 cell = SampleBelow(point);
+    GridBox{cell, cell + 1}.Each([&](Int3 sample) { layer = std::max(layer, LayerAt(sample)); });
+    return layer;
+}
+
 float GroundField::DistanceAt(Vec3 point) const {
     const Bounds diggable{{-_halfWidth, -_depth - 1, -_halfWidth},
                           {_halfWidth, Headroom, _halfWidth}};

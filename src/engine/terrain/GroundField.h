@@ -72,6 +72,9 @@ public:
     // Whether a point of the surface belongs to the bedrock.
     bool IsBedrock(Vec3 point) const;
     uint8_t LayerAt(Int3 sample) const;
+    // The layer that the surface shows at the point: the deepest of the cell around it, and the
+    // first where nothing has dug.
+    uint8_t SurfaceLayerAt(Vec3 point) const;
 
     // The distance along the ray; 0 when it starts inside the ground.
     std::optional<float> Raycast(Vec3 origin, Vec3 direction, float length) const;

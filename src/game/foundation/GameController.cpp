@@ -70,7 +70,7 @@ void GameController::OnTransferButton(SceneNames target) {
     SaveSystem::Data().Portal.Clear();
     SaveSystem::Save(false);
     _sceneLoader = World::Get().LoadScene(NameOf(target));
-    LoadingScreen::Current()->ExitGameScene();
+    LoadingScreen::Current()->ExitGameScene(target);
     events::GameController::OnStartTransferLocation.Raise(target);
 }
 

@@ -43,7 +43,8 @@ protected:
 class LoadingScreen : public Role<LoadingScreen> {
 public:
     virtual void EnterGameScene() = 0;
-    virtual void ExitGameScene() = 0;
+    // Covers the screen with the look of the location being travelled to.
+    virtual void ExitGameScene(SceneNames target) = 0;
     virtual bool IsCovering() const = 0;
 
 protected:

@@ -140,7 +140,7 @@ private:
     }
 
     void AddFoundation() {
-        InitUI::Build(_scene);
+        InitUI::Build(_scene).SetLocation(_name);
         _controller = _scene.AddChild("GameController").Attach<GameController>(_name);
         _controller->Pointers = {.StaminaPointer = AddSpot("StaminaStation"),
                                  .DrillStaminaPointer = AddSpot("DrillStaminaStation"),

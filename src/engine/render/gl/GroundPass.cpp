@@ -25,11 +25,8 @@ float Lump(Vec3 point) {
 
 // The paint carries the layer in red, the openness in green and the bedrock in blue.
 Vertex Dress(const GroundField& field, Vec3 point) {
-    uint8_t layer = 1;
-    const Int3 cell = field.SampleBelow(point);
-    GridBox{cell, cell + 1}.Each(
-        [&](Int3 sample) { layer = std::max(layer, field.LayerAt(sample)); });
-    const bool isBedrock = field.IsBedrock(point) && point.y < -0.3f;
+    const uint8_t layer = field.SurfaceLayerAt(point);
+    const bool isBedrock = GroundLook::ShowsBedrock(field, point);
     const Vec3 normal = field.NormalAt(point);
     return {point + normal * Lump(point),
             ToSnorm(normal),

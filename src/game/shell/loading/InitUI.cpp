@@ -4,7 +4,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/core/Random.h"
 #include "game/events/Shell.h"
-#include "game/shell/loading/TitlePicture.h"
+#include "game/foundation/SaveSystem.h"
 #include "game/widgets/Pieces.h"
 
 namespace {
@@ -26,9 +26,15 @@ InitUI& InitUI::Build(Object& scene) {
     auto& canvas = scene.Add<ui::Canvas>(CanvasOrder::Loading);
     auto& screen = canvas.Attach<InitUI>();
     screen._canvasGroup = canvas;
-    screen._titleStage = BuildTitlePicture(scene, canvas);
+    screen._picture = TitlePicture::Build(scene, canvas);
     screen.BuildProgress(canvas);
     return screen;
+}
+
+void InitUI::Start() {
+    if (!_location) {
+        _picture->Show(SaveSystem::Data().Location.Scene);
+    }
 }
 
 void InitUI::BuildProgress(ui::Node& parent) {
@@ -42,6 +48,11 @@ void InitUI::BuildProgress(ui::Node& parent) {
 }
 
 void InitUI::LoadGame() {
+    Cover(SaveSystem::Data().Location.Scene);
+}
+
+void InitUI::Cover(SceneNames location) {
+    _picture->Show(location);
     Show();
     _loadingFiller->SetFillAmount(0);
     Tween::Fill(*this, *_loadingFiller, InitFillAmount, InitFillTime);
@@ -49,13 +60,14 @@ void InitUI::LoadGame() {
 }
 
 void InitUI::EnterGameScene() {
+    _picture->Show(_location.value_or(SaveSystem::Data().Location.Scene));
     Show();
     _loadingFiller->SetFillAmount(InitFillAmount);
     Tween::Fill(*this, *_loadingFiller, GameFillAmount, GameFillTime).Then([this] { Hide(); });
 }
 
-void InitUI::ExitGameScene() {
-    LoadGame();
+void InitUI::ExitGameScene(SceneNames target) {
+    Cover(target);
     After(InitFillTime, [] { events::InitUI::OnReadyToTransiteScene.Raise(); });
 }
 
@@ -73,7 +85,7 @@ void InitUI::Show() {
     SetTips();
     Tween::Kill(*_canvasGroup);
     _canvasGroup->SetPresent(true);
-    _titleStage->SetActive(true);
+    _picture->SetStageActive(true);
     _progress->SetShown(true);
     _loadingText->SetText(_tip1);
 }
@@ -81,6 +93,6 @@ void InitUI::Show() {
 void InitUI::Hide() {
     Tween::Fade(*this, *_canvasGroup, 0, FadeTime).Then([this] {
         _canvasGroup->SetTakesInput(false);
-        _titleStage->SetActive(false);
+        _picture->SetStageActive(false);
     });
 }

@@ -1,6 +1,9 @@
 #include "game/shell/loading/TitlePicture.h"
 
-#include "engine/render/MeshRenderer.h"
+#include <set>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/JsonIn.h"
 #include "game/widgets/Pieces.h"
 
 namespace {
@@ -17,21 +20,40 @@ private:
     }
 };
 
-void AddCloud(ui::Node& sky, Vec2 place, float size) {
-    const ui::PanelStyle white = Theme::Flat(Color::Hex(0xF4FBFF));
+// Its puffs are painted with the look.
+void AddCloud(ui::Node& sky, Vec2 place, float size, std::vector<Ref<ui::Panel>>& puffs) {
+    const ui::PanelStyle white = Theme::Flat(Colors::White);
     ui::Node& cloud = sky.Put("", ui::At(place, {}, Vec2(3, 1) * size));
-    cloud.Put<ui::Panel>("", ui::Fill(), white);
-    cloud.Put<ui::Panel>("", ui::Centered(Vec2(1.5f) * size, Vec2(-0.3f, 0.45f) * size), white);
-    cloud.Put<ui::Panel>("", ui::Centered(Vec2(1.1f) * size, Vec2(0.6f, 0.35f) * size), white);
+    puffs.emplace_back(cloud.Put<ui::Panel>("", ui::Fill(), white));
+    puffs.emplace_back(cloud.Put<ui::Panel>(
+        "", ui::Centered(Vec2(1.5f) * size, Vec2(-0.3f, 0.45f) * size), white));
+    puffs.emplace_back(
+        cloud.Put<ui::Panel>("", ui::Centered(Vec2(1.1f) * size, Vec2(0.6f, 0.35f) * size), white));
 }
 
 }  // namespace
 
-Object& BuildTitlePicture(Object& scene, ui::Node& parent) {
+const TitleLook& TitleLooks::Of(SceneNames scene) const {
+    const auto found = std::ranges::find(Looks, scene, &TitleLook::Scene);
+    return found == Looks.end() ? Looks.front() : *found;
+}
+
+void TitleLooks::AfterRead(const JsonIn& in) const {
+    std::set<SceneNames> scenes;
+    for (const TitleLook& look : Looks) {
+        in.Require(look.Island != nullptr, "a location's title look needs an Island");
+        in.Require(scenes.insert(look.Scene).second, "a location has two title looks");
+    }
+    in.Require(!Looks.empty(), "the title needs a look");
+}
+
+TitlePicture& TitlePicture::Build(Object& scene, ui::Node& parent) {
     Object& stage = scene.AddChild("TitleStage");
     stage.SetLayer(Layer::Preview);
+    auto& picture = stage.Attach<TitlePicture>();
+    picture._stage = stage;
     Object& island = stage.AddChild("Island");
-    island.Attach<MeshRenderer>(Model::Named("title_island"));
+    picture._island = island.Attach<MeshRenderer>();
     island.Attach<Sway>();
     auto& camera = stage.AddChild("Camera", {0, 3.9f, -13}).Attach<Camera>();
     camera.Owner().LookAt({0, 0.22f, 0});
@@ -41,14 +63,24 @@ Object& BuildTitlePicture(Object& scene, ui::Node& parent) {
     camera.Near = 5;
     camera.Target = std::make_shared<RenderTexture>(Int2(900, 700));
 
-    ui::Panel& sky = Pieces::Backdrop(
-        parent, {.Face = Color::Hex(0x3D9BE9), .FaceBottom = Color::Hex(0xBFE6FA)});
-    AddCloud(sky, {0.07f, 0.7f}, 90);
-    AddCloud(sky, {0.93f, 0.8f}, 70);
-    AddCloud(sky, {0.87f, 0.42f}, 100);
-    AddCloud(sky, {0.17f, 0.38f}, 60);
+    picture._sky = Pieces::Backdrop(parent, {.Face = Colors::White});
+    AddCloud(*picture._sky, {0.07f, 0.7f}, 90, picture._clouds);
+    AddCloud(*picture._sky, {0.93f, 0.8f}, 70, picture._clouds);
+    AddCloud(*picture._sky, {0.87f, 0.42f}, 100, picture._clouds);
+    AddCloud(*picture._sky, {0.17f, 0.38f}, 60, picture._clouds);
     parent.Put<ui::Image>("", ui::Centered({720, 560}, {0, 70}), camera.Target);
     parent.Put<ui::Text>("InitUI._title", ui::At(ui::Anchor::Top, {0, -30}, {1200, 190}),
                          Theme::Outlined.Tinted(Theme::Yellow).Sized(170), "Trovenna");
-    return stage;
+    picture.Show(SceneNames::Game);
+    return picture;
+}
+
+void TitlePicture::Show(SceneNames location) {
+    const TitleLook& look = Assets::Settings<TitleLooks>().Of(location);
+    _island->Show(*look.Island);
+    _sky->Style.Face = look.Sky;
+    _sky->Style.FaceBottom = look.SkyBottom;
+    for (const Ref<ui::Panel>& puff : _clouds) {
+        puff->Style.Face = look.Clouds;
+    }
 }

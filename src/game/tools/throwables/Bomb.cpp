@@ -9,6 +9,7 @@
 #include "game/events/Tools.h"
 #include "game/foundation/Settings.h"
 #include "game/player/PlayerManager.h"
+#include "game/services/sound/SoundSystem.h"
 #include "game/tools/throwables/Lamp.h"
 #include "game/treasure/Collectable.h"
 
@@ -71,6 +72,7 @@ void Bomb::Throw() {
     _isExplodeCalled = false;
     _fuseFx->Play();
     Throwable::Throw();
+    SoundSystem::TryToThrow();
 }
 
 void Bomb::OnContact(const Touch& touch) {

@@ -10,6 +10,7 @@
 #include "game/common/GlobalConstants.h"
 #include "game/events/Tools.h"
 #include "game/foundation/SaveSystem.h"
+#include "game/services/sound/SoundSystem.h"
 
 Lamp& Lamp::Take(int modelNumber, Object* parent) {
     const LampSettingsSO& config = Assets::Settings<ThrowablesSettings>().Lamps[modelNumber];
@@ -58,6 +59,7 @@ void Lamp::Activate() {
 
 void Lamp::Throw() {
     Throwable::Throw();
+    SoundSystem::TryToThrow();
     Place();
     events::Lamp::OnThrowLamp.Raise(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
+#include "engine/render/GroundView.h"
 #include "game/bases/MiniGame.h"
 #include "game/common/GlobalConstants.h"
 #include "game/events/Player.h"
@@ -86,6 +87,7 @@ void Vision::Cast(const VisionData& ray) {
     const std::optional<RayHit> hit = Physics::Raycast(origin, forward, ray.Length, ray.Layer);
     Object* seen = hit ? hit->Target : nullptr;
     if (ray.Type == VisionTypes::Dig) {
+        _digPoint = hit ? hit->Point : origin;
         OnDigRay(seen);
     } else if (ray.Type == VisionTypes::MiniGame) {
         // The ground stops this ray too, or the rope could be taken through a wall.
@@ -99,9 +101,15 @@ void Vision::Cast(const VisionData& ray) {
 void Vision::OnDigRay(Object* seen) {
     if (!seen) {
         LoseDigObject();
-    } else if (seen != _digObject.Get()) {
+    } else if (seen != _digObject.Get() || GroundNameAt(*seen) != _groundName) {
         LookAt(*seen);
     }
+}
+
+std::string Vision::GroundNameAt(const Object& object) const {
+    const GroundView* ground =
+        object.Tag == GlobalGameTags::GroundTag ? object.Find<GroundView>() : nullptr;
+    return ground ? ground->Look.SurfaceAt(ground->Source.Field(), _digPoint).Name : "";
 }
 
 void Vision::OnStationRay(Object* seen) {
@@ -121,7 +129,7 @@ void Vision::OnStationRay(Object* seen) {
 
 void Vision::LookAt(Object& object) {
     if (object.Tag == GlobalGameTags::GroundTag) {
-        LookAtGround();
+        LookAtGround(GroundNameAt(object));
     } else if (object.Tag != GlobalGameTags::CollectableTag) {
         LoseDigObject();
         return;
@@ -132,7 +140,8 @@ void Vision::LookAt(Object& object) {
     _hasDigObject = true;
 }
 
-void Vision::LookAtGround() {
+void Vision::LookAtGround(const std::string& name) {
+    _groundName = name;
     const bool isDrillFlat = _tool == HandObjectsTypes::Drill && !_drillStaminaStatus;
     const bool isHooverFull = _tool == HandObjectsTypes::Hoover && !_hooverStaminaStatus;
     if (!_staminaStatus) {
@@ -143,8 +152,8 @@ void Vision::LookAtGround() {
         Say(isDrillFlat ? "Cursor_CantDigDrillStamina" : "Cursor_CantDigHooverStamina");
     } else {
         raised::OnStartLookAtGround.Raise();
-        _interactionHandler->Offer(
-            {.Action = InteractionTypes::Dig, .CursorText = Localize("Cursor_Earth")});
+        _interactionHandler->Offer({.Action = InteractionTypes::Dig,
+                                    .CursorText = Localize(name.empty() ? "Cursor_Earth" : name)});
     }
 }
 

@@ -61,7 +61,10 @@ private:
     void OnDigRay(Object* seen);
     void OnStationRay(Object* seen);
     void LookAt(Object& object);
-    void LookAtGround();
+    // Names the ground by what it is made of where the gaze meets it.
+    void LookAtGround(const std::string& name);
+    // Empty for what is not ground, or ground without names.
+    std::string GroundNameAt(const Object& object) const;
     // False when it is not to be remembered.
     bool LookAtItem(const Pickup& item);
     void LoseDigObject();
@@ -75,6 +78,9 @@ private:
     bool _hasDigObject = false;
     bool _hasMiniGameObject = false;
     Vec3 _currentVisionPos{0};
+    // Where the dig ray last met something, and the name of the ground there.
+    Vec3 _digPoint{0};
+    std::string _groundName;
     Vec3 _currentVisionNormal{0, 1, 0};
     HandObjectsTypes _tool = HandObjectsTypes::Shovel;
     bool _isActive = true;
