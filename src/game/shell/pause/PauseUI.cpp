@@ -94,6 +94,9 @@ void PauseUI::BuildMenu(ui::Node& card) {
     _continueButton =
         MenuButton(card, "PauseUI._continueButton", ui::At(BottomRight, {-44, 40}, {790, 112}),
                    Theme::Green, "Pause_Continue");
+    ui::Text::ShareSize({&Pieces::Caption(*_settingsButton), &Pieces::Caption(*_aboutButton),
+                         &Pieces::Caption(*_saveButton), &Pieces::Caption(*_stuckButton),
+                         &Pieces::Caption(*_removeAdsButton), &Pieces::Caption(*_exitButton)});
 
     auto& pages = card.Put<ui::Panel>("", ui::At(TopRight, {-44, -130}, {790, 640}),
                                       Theme::Flat(Theme::Sand, 32));
@@ -141,6 +144,9 @@ void PauseUI::BuildSettingsPage(ui::Node& page) {
         _qualityButtons[level] = MenuButton(
             page, names[level], ui::At(TopLeft, {x, -496}, {230, 100}), Theme::Sand, keys[level]);
     }
+    ui::Text::ShareSize({&Pieces::Caption(*_qualityButtons[0]),
+                         &Pieces::Caption(*_qualityButtons[1]),
+                         &Pieces::Caption(*_qualityButtons[2])});
 }
 
 void PauseUI::BuildAboutPage(ui::Node& page) {
@@ -169,6 +175,8 @@ void PauseUI::BuildAboutPage(ui::Node& page) {
                                 "Settings_Privacy");
     _termsButton = MenuButton(links, "PauseUI._termsButton", ui::Centered(link), Theme::Sand,
                               "Settings_Terms");
+    ui::Text::ShareSize({&Pieces::Caption(*_rateButton), &Pieces::Caption(*_feedbackButton),
+                         &Pieces::Caption(*_privacyButton), &Pieces::Caption(*_termsButton)});
     _feedbackButton->SetShown(!FeedBackButton::MailLink().empty());
     _privacyButton->SetShown(HasWebHost());
     _termsButton->SetShown(HasWebHost());
