@@ -154,8 +154,8 @@ void PauseUI::BuildAboutPage(ui::Node& page) {
                        Theme::Ink.Sized(46), Localize("Menu_Main_AboutGame"));
     page.Put<ui::Text>("PauseUI._aboutGameDesc", ui::At(Top, {0, -92}, {730, 120}),
                        Theme::Ink.Sized(32), Localize("Menu_Main_AboutGameInfo"));
-    auto& credits = page.Put<ui::Stack>("", ui::At(Top, {0, -218}, {730, 280}),
-                                        ui::Stack::Flow::Column, 6, Top);
+    auto& credits = page.Put<ui::Stack>("", ui::At(Top, {0, -214}, {730, 240}),
+                                        ui::Stack::Flow::Column, 4, Top);
     for (const char* key : {"Credits_Developers", "Credits_Tavik", "Credits_Rulo",
                             "Credits_SpecialThanks", "Credits_SpecialThanks_Jorvath"}) {
         const bool isHeading = std::string_view(key) == "Credits_Developers" ||
@@ -164,22 +164,25 @@ void PauseUI::BuildAboutPage(ui::Node& page) {
                               ui::Centered({730, isHeading ? 48.0f : 42.0f}),
                               Theme::Ink.Sized(isHeading ? 34 : 28), Localize(key));
     }
-    auto& links =
-        page.Put<ui::Stack>("", ui::At(Bottom, {0, 26}, {730, 96}), ui::Stack::Flow::Row, 16);
-    const Vec2 link{170, 96};
+    // Two rows of links, so that each has room for a long word; the second holds the web pages.
+    auto& links = page.Put<ui::Stack>("", ui::At(Bottom, {0, 26}, {730, 156}),
+                                      ui::Stack::Flow::Column, 12, Bottom);
+    const Vec2 row{730, 72};
+    auto& first = links.Put<ui::Stack>("", ui::Centered(row), ui::Stack::Flow::Row, 16);
+    auto& second = links.Put<ui::Stack>("", ui::Centered(row), ui::Stack::Flow::Row, 16);
+    const Vec2 link{357, 72};
     _rateButton =
-        MenuButton(links, "PauseUI._rateButton", ui::Centered(link), Theme::Green, "Pause_RateUs");
-    _feedbackButton = MenuButton(links, "PauseUI._feedbackButton", ui::Centered(link), Theme::Sand,
+        MenuButton(first, "PauseUI._rateButton", ui::Centered(link), Theme::Green, "Pause_RateUs");
+    _feedbackButton = MenuButton(first, "PauseUI._feedbackButton", ui::Centered(link), Theme::Sand,
                                  "Pause_Feedback");
-    _privacyButton = MenuButton(links, "PauseUI._privacyButton", ui::Centered(link), Theme::Sand,
+    _privacyButton = MenuButton(second, "PauseUI._privacyButton", ui::Centered(link), Theme::Sand,
                                 "Settings_Privacy");
-    _termsButton = MenuButton(links, "PauseUI._termsButton", ui::Centered(link), Theme::Sand,
+    _termsButton = MenuButton(second, "PauseUI._termsButton", ui::Centered(link), Theme::Sand,
                               "Settings_Terms");
+    second.SetShown(HasWebHost());
     ui::Text::ShareSize({&Pieces::Caption(*_rateButton), &Pieces::Caption(*_feedbackButton),
                          &Pieces::Caption(*_privacyButton), &Pieces::Caption(*_termsButton)});
     _feedbackButton->SetShown(!FeedBackButton::MailLink().empty());
-    _privacyButton->SetShown(HasWebHost());
-    _termsButton->SetShown(HasWebHost());
 }
 
 // Everything is attached at once, so that the menu works however soon it is opened.
