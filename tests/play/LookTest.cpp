@@ -48,12 +48,16 @@ protected:
         ExpectNothingOverflows(button);
     }
 
-    // Stands before a station and opens it.
-    void VisitStation(Vec3 stand, Vec3 look, const std::string& exit) {
+    // Stands before a station, opens it and goes through its tabs.
+    void VisitStation(Vec3 stand, Vec3 look, const std::string& exit, const std::string& tabs = "",
+                      int tabCount = 0) {
         _game->Place(stand);
         _game->Look(look);
         _game->Wait(0.3);
         OpenAndCheck("InteractionView", 1);
+        for (int tab = 0; tab < tabCount; ++tab) {
+            OpenAndCheck(fmt::format("{}#{}", tabs, tab), 0.1f);
+        }
         _game->Tap(exit);
         _game->Wait(1.5);
     }
@@ -373,7 +377,8 @@ TEST_F(LookTest, TheOfferWindowsAreTidy) {
     }
 }
 
-// The HUD, the pause menu's pages, the shops, the stall and the trips board, in every language.
+// The HUD, the pause menu's pages, the shops, the stall, the trips board, the yard's and the
+// house's styles, in every language.
 TEST_F(LookTest, EveryMainWindowFitsItsTextsInEveryLanguage) {
     for (const Languages language : EnumValues<Languages>()) {
         SCOPED_TRACE(NameOf(language));
@@ -409,5 +414,10 @@ TEST_F(LookTest, EveryMainWindowFitsItsTextsInEveryLanguage) {
         _game->Wait(0.5);
         VisitStation({-7, 0, 12.6f}, {-7, 1.2f, 15.4f}, "SellingUI._exitButton");
         VisitStation({-12, 0, 9}, {-15.5f, 1.2f, 12}, "ChangeLocationUI._exitButton");
+        VisitStation({1.7f, 0, 15.8f}, {1.7f, 1, 18.3f}, "OutsideDecorMiniGameUI._exitButton",
+                     "OutsideDecorMiniGameUI._categoryButtons", 3);
+        _game->Place({-1, 0, 18.6f});
+        _game->Walk({-1, 26});
+        VisitStation({-1, 0, 26.2f}, {-1, 0.5f, 28.2f}, "HouseDecorMiniGameUI._exitButton");
     }
 }

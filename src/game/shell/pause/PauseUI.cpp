@@ -154,23 +154,23 @@ void PauseUI::BuildAboutPage(ui::Node& page) {
                        Theme::Ink.Sized(46), Localize("Menu_Main_AboutGame"));
     page.Put<ui::Text>("PauseUI._aboutGameDesc", ui::At(Top, {0, -92}, {730, 120}),
                        Theme::Ink.Sized(32), Localize("Menu_Main_AboutGameInfo"));
-    auto& credits = page.Put<ui::Stack>("", ui::At(Top, {0, -214}, {730, 240}),
-                                        ui::Stack::Flow::Column, 4, Top);
+    auto& credits = page.Put<ui::Stack>("", ui::At(Top, {0, -214}, {730, 204}),
+                                        ui::Stack::Flow::Column, 2, Top);
     for (const char* key : {"Credits_Developers", "Credits_Tavik", "Credits_Rulo",
                             "Credits_SpecialThanks", "Credits_SpecialThanks_Jorvath"}) {
         const bool isHeading = std::string_view(key) == "Credits_Developers" ||
                                std::string_view(key) == "Credits_SpecialThanks";
         credits.Put<ui::Text>(std::string("PauseUI._") + key,
-                              ui::Centered({730, isHeading ? 48.0f : 42.0f}),
+                              ui::Centered({730, isHeading ? 44.0f : 36.0f}),
                               Theme::Ink.Sized(isHeading ? 34 : 28), Localize(key));
     }
     // Two rows of links, so that each has room for a long word; the second holds the web pages.
-    auto& links = page.Put<ui::Stack>("", ui::At(Bottom, {0, 26}, {730, 156}),
-                                      ui::Stack::Flow::Column, 12, Bottom);
-    const Vec2 row{730, 72};
+    auto& links = page.Put<ui::Stack>("", ui::At(Bottom, {0, 16}, {730, 200}),
+                                      ui::Stack::Flow::Column, 8, Bottom);
+    const Vec2 row{730, 96};
     auto& first = links.Put<ui::Stack>("", ui::Centered(row), ui::Stack::Flow::Row, 16);
     auto& second = links.Put<ui::Stack>("", ui::Centered(row), ui::Stack::Flow::Row, 16);
-    const Vec2 link{357, 72};
+    const Vec2 link{357, 96};
     _rateButton =
         MenuButton(first, "PauseUI._rateButton", ui::Centered(link), Theme::Green, "Pause_RateUs");
     _feedbackButton = MenuButton(first, "PauseUI._feedbackButton", ui::Centered(link), Theme::Sand,
