@@ -39,6 +39,21 @@ std::u32string LineStarts(const std::string& text, float ems) {
     return starts;
 }
 
+// The letters of each line, blanks left out, when the text is set in a box of that many ems.
+std::vector<size_t> LineLengths(const std::string& text, float ems) {
+    const std::u32string letters = DecodeUtf8(text);
+    std::vector<size_t> starts =
+        LayOutText(text, {ems * 30, 1000}, {.Size = 30, .MinSize = 30}).LineStarts;
+    starts.push_back(letters.size());
+    std::vector<size_t> lengths;
+    for (size_t line = 0; line + 1 < starts.size(); ++line) {
+        const auto from = letters.begin() + static_cast<std::ptrdiff_t>(starts[line]);
+        const auto to = letters.begin() + static_cast<std::ptrdiff_t>(starts[line + 1]);
+        lengths.push_back(std::count_if(from, to, [](char32_t letter) { return letter > ' '; }));
+    }
+    return lengths;
+}
+
 }  // namespace
 
 TEST_F(InterfaceTest, EachFingerStaysWithWhatItLandedOn) {
@@ -194,11 +209,60 @@ TEST_F(InterfaceTest, TextWrapsThenShrinksThenOverflows) {
     EXPECT_TRUE(layOut({120, 45}).Overflows);
 }
 
+TEST_F(InterfaceTest, TextShrinksALittleBeforeItWrapsAndThenWrapsEvenly) {
+    const std::string text = "dig a deep hole";
+    const TextStyle style{.Size = 40, .MinSize = 26};
+    // The narrowest box that takes the text on one line at its full size.
+    float width = 1000;
+    while (LayOutText(text, {width - 1, 100}, style).Size == 40 &&
+           LayOutText(text, {width - 1, 100}, style).LineStarts.size() == 1) {
+        --width;
+    }
+    const TextLayout shrunk = LayOutText(text, {width * 0.95f, 100}, style);
+    EXPECT_EQ(shrunk.LineStarts.size(), 1u);
+    EXPECT_NEAR(shrunk.Size, 38, 0.2f);
+    const TextLayout wrapped = LayOutText(text, {width * 0.88f, 100}, style);
+    EXPECT_EQ(wrapped.LineStarts.size(), 2u);
+    EXPECT_EQ(wrapped.Size, 40);
+
+    // Greedy filling would leave one word, or one letter, alone below the rest.
+    for (const auto& [words, ems, lengths] :
+         {std::tuple{"aaa bbb ccc ddd eee fff ggg hhh", 13.5f, std::vector<size_t>{12, 12}},
+          {"挖一个很深的洞找到宝藏", 10.5f, {6, 5}},
+          {"挖一个很深的洞找到宝藏和金\n很深的洞找到", 6.5f, {6, 5, 2, 6}}}) {
+        SCOPED_TRACE(words);
+        EXPECT_EQ(LineLengths(words, ems), lengths);
+    }
+}
+
+TEST_F(InterfaceTest, TextsThatShareASizeTakeTheSizeAtWhichEachFits) {
+    const TextStyle style{.Size = 40, .MinSize = 20};
+    auto& shortText = _canvas.Put<ui::Text>("", ui::Centered({200, 50}), style, "Yes");
+    auto& longText = _canvas.Put<ui::Text>("", ui::Centered({200, 50}), style, "Certainly not");
+    auto& alone = _canvas.Put<ui::Text>("", ui::Centered({200, 50}), style, "Yes");
+    ui::Text::ShareSize({&shortText, &longText});
+    EXPECT_LT(longText.LetterSize(), 40);
+    EXPECT_EQ(shortText.LetterSize(), longText.LetterSize());
+    EXPECT_EQ(alone.LetterSize(), 40);
+    longText.SetShown(false);
+    EXPECT_EQ(shortText.LetterSize(), 40);
+    longText.SetShown(true);
+    longText.SetText("No");
+    EXPECT_EQ(shortText.LetterSize(), 40);
+}
+
 TEST_F(InterfaceTest, LinesBreakAsEachScriptWantsThemTo) {
     EXPECT_EQ(LineStarts("깊은 구멍을 파세요", 4.5f), U"깊구파");
     for (float ems = 2.1f; ems < 8; ++ems) {
         EXPECT_EQ(LineStarts("もっとスーパーなシャベルをゲット", ems).find_first_of(U"っーャッ"),
                   std::u32string::npos);
+    }
+    // Nor inside a katakana word, though it may break at the dot between two.
+    for (float ems = 5.5f; ems < 12; ++ems) {
+        SCOPED_TRACE(ems);
+        for (const char32_t start : LineStarts("ゴールドのシャベルとフリー・スティック", ems)) {
+            EXPECT_NE(std::u32string(U"ゴのシとフス").find(start), std::u32string::npos);
+        }
     }
     EXPECT_EQ(LineStarts("one\ntwo", 50), U"ot");
     for (const char32_t letter : std::u32string(U"ßЖğș深あ한\uf04c")) {

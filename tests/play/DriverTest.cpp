@@ -80,7 +80,8 @@ TEST_F(DriverTest, AnswersHaveTheShapeThatOtherProgramsRelyOn) {
                                    {"rect", {1066.67, 513.33, 173.33, 173.33}},
                                    {"text", "Dig"},
                                    {"interactable", true},
-                                   {"overflows", false}};
+                                   {"overflows", false},
+                                   {"textSize", 58}};
     EXPECT_THAT(Ask("ui")["widgets"], testing::Contains(button));
     EXPECT_GT(Ask("stats")["ticks"], 100);
     EXPECT_EQ(Ask("stats")["ticks"], 0);

@@ -33,6 +33,34 @@ protected:
             EXPECT_LE(stats.Triangles, 150000u);
         }
     }
+
+    // Each widget that shows sets its text within its box.
+    static void ExpectNothingOverflows(std::string_view where) {
+        for (const ui::Widget& widget : ui::VisibleWidgets()) {
+            EXPECT_FALSE(widget.Overflows)
+                << where << ": " << widget.Name << " \"" << widget.Text << "\"";
+        }
+    }
+
+    void OpenAndCheck(const std::string& button, float wait = 0.5f) {
+        _game->Tap(button);
+        _game->Wait(wait);
+        ExpectNothingOverflows(button);
+    }
+
+    // Stands before a station, opens it and goes through its tabs.
+    void VisitStation(Vec3 stand, Vec3 look, const std::string& exit, const std::string& tabs = "",
+                      int tabCount = 0) {
+        _game->Place(stand);
+        _game->Look(look);
+        _game->Wait(0.3);
+        OpenAndCheck("InteractionView", 1);
+        for (int tab = 0; tab < tabCount; ++tab) {
+            OpenAndCheck(fmt::format("{}#{}", tabs, tab), 0.1f);
+        }
+        _game->Tap(exit);
+        _game->Wait(1.5);
+    }
 };
 
 }  // namespace
@@ -346,5 +374,50 @@ TEST_F(LookTest, TheOfferWindowsAreTidy) {
         _game->Tap("PauseUI._removeAdsButton");
         _game->Wait(1.5);
         ExpectTidyLayout();
+    }
+}
+
+// The HUD, the pause menu's pages, the shops, the stall, the trips board, the yard's and the
+// house's styles, in every language.
+TEST_F(LookTest, EveryMainWindowFitsItsTextsInEveryLanguage) {
+    for (const Languages language : EnumValues<Languages>()) {
+        SCOPED_TRACE(NameOf(language));
+        _options.App.Locale.Language = std::string(NameOf(language));
+        Start(R"("Resources": {"Resources": {"0": 3000, "1": 20},
+                               "Collectables": {"golden_crown": 4, "tin_cup": 3}})");
+        ExpectNothingOverflows("HUD");
+        _game->Tap("GameUI._pauseButton");
+        for (const char* page : {"PauseUI._settingsButton", "PauseUI._aboutButton",
+                                 "PauseUI._stuckButton", "ConfirmationWindow._noButton"}) {
+            OpenAndCheck(page);
+        }
+        _game->Tap("PauseUI._continueButton");
+        _game->Wait(0.5);
+        _game->Place({4.4f, 0, 12.6f});
+        _game->Look({4.4f, 1.3f, 15.6f});
+        _game->Wait(0.3);
+        _game->Tap("InteractionView");
+        _game->Wait(0.6);
+        for (int tab = 0; tab < 10; ++tab) {
+            OpenAndCheck(fmt::format("ShopUI._categoriesButtons#{}", tab), 0.1f);
+        }
+        _game->Tap("ShopUI._categoriesButtons#0");
+        OpenAndCheck("ShopUpgradePanel._infoButton#0");
+        _game->Tap("ShopInfoWindow._closeButton");
+        _game->Wait(0.5);
+        _game->Tap("ShopUI._exitButton");
+        _game->Wait(1.5);
+        events::Shop::OnNotEnoughCurrency.Raise(ResourceTypes::HardCurrency);
+        _game->Wait(0.5);
+        ExpectNothingOverflows("CurrencyShopUI");
+        _game->Tap("CurrencyShopUI._exitButton");
+        _game->Wait(0.5);
+        VisitStation({-7, 0, 12.6f}, {-7, 1.2f, 15.4f}, "SellingUI._exitButton");
+        VisitStation({-12, 0, 9}, {-15.5f, 1.2f, 12}, "ChangeLocationUI._exitButton");
+        VisitStation({1.7f, 0, 15.8f}, {1.7f, 1, 18.3f}, "OutsideDecorMiniGameUI._exitButton",
+                     "OutsideDecorMiniGameUI._categoryButtons", 3);
+        _game->Place({-1, 0, 18.6f});
+        _game->Walk({-1, 26});
+        VisitStation({-1, 0, 26.2f}, {-1, 0.5f, 28.2f}, "HouseDecorMiniGameUI._exitButton");
     }
 }

@@ -85,7 +85,8 @@ json DescribeWidgets() {
                            {"rect", {tidy(corner.x), tidy(corner.y), tidy(size.x), tidy(size.y)}},
                            {"text", widget.Text},
                            {"interactable", widget.IsInteractable},
-                           {"overflows", widget.Overflows}});
+                           {"overflows", widget.Overflows},
+                           {"textSize", tidy(widget.TextSize)}});
     }
     return {{"widgets", widgets}};
 }

@@ -1,5 +1,8 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <linebreak.h>
 
 #include "engine/core/Strings.h"
@@ -10,6 +13,8 @@ namespace {
 constexpr float LineHeight = 1.2f;
 constexpr float CapitalHeight = 0.72f;
 constexpr float ShrinkStep = 0.95f;
+// How far a text shrinks to stay on its lines before it is wrapped instead.
+constexpr float LeastUnwrapped = 0.92f;
 
 // A run of glyphs, and its width in ems without the blanks at its end.
 struct Line {
@@ -20,6 +25,18 @@ struct Line {
 
 bool IsHangul(char32_t letter) {
     return letter >= 0xAC00 && letter <= 0xD7A3;
+}
+
+// The middle dot parts katakana words, and may end a line.
+bool IsKatakana(char32_t letter) {
+    const bool isFull = letter >= 0x30A1 && letter <= 0x30FE && letter != 0x30FB;
+    const bool isHalf = letter >= 0xFF66 && letter <= 0xFF9F;
+    return isFull || isHalf;
+}
+
+bool IsPunctuation(char32_t letter) {
+    constexpr std::u32string_view marks = U"!\"'(),-.:;?[]{}…、。「」『』！？，．：；（）・〜";
+    return marks.find(letter) != marks.npos;
 }
 
 // Small kana and the long-vowel mark, which belong to the letter before them.
@@ -40,7 +57,9 @@ std::string FindBreaks(const std::u32string& letters) {
     for (size_t i = 0; i + 1 < letters.size(); ++i) {
         // Korean has spaces, and reads badly when it is broken anywhere else.
         const bool isKorean = IsHangul(letters[i]) || IsHangul(letters[i + 1]);
-        if (!IsBlank(letters[i]) && (isKorean || LeansBack(letters[i + 1]))) {
+        // A katakana word is a borrowed word, and is read as one.
+        const bool isKatakana = IsKatakana(letters[i]) && IsKatakana(letters[i + 1]);
+        if (!IsBlank(letters[i]) && (isKorean || isKatakana || LeansBack(letters[i + 1]))) {
             breaks[i] = LINEBREAK_NOBREAK;
         }
     }
@@ -89,6 +108,63 @@ struct Paragraph {
         }
         return lines;
     }
+
+    // As many lines as wrapping at `width` gives, each about as long as the others.
+    std::vector<Line> WrapEvenly(float width) const {
+        const size_t count = Wrap(width).size();
+        float narrow = 0;
+        float wide = width;
+        for (int step = 0; step < 12; ++step) {
+            const float middle = (narrow + wide) / 2;
+            (Wrap(middle).size() <= count ? wide : narrow) = middle;
+        }
+        std::vector<Line> lines = Wrap(wide);
+        for (size_t i = 1; i < lines.size(); ++i) {
+            KeepCompany(lines[i - 1], lines[i], width);
+        }
+        return lines;
+    }
+
+private:
+    // The width in ems of the glyphs, without the blanks at their end.
+    float Measure(size_t first, size_t end) const {
+        float pen = 0;
+        float inked = 0;
+        for (size_t glyph = first; glyph < end; ++glyph) {
+            pen += Glyphs[glyph].Advance;
+            inked = IsBlank(Letters[Glyphs[glyph].Letter]) ? inked : pen;
+        }
+        return inked;
+    }
+
+    size_t CountLetters(const Line& line) const {
+        size_t letters = 0;
+        for (size_t glyph = line.First; glyph < line.End; ++glyph) {
+            const char32_t letter = Letters[Glyphs[glyph].Letter];
+            letters += !IsBlank(letter) && !IsPunctuation(letter);
+        }
+        return letters;
+    }
+
+    // A paragraph's last line of one letter alone takes the last word of the line before it.
+    void KeepCompany(Line& before, Line& last, float width) const {
+        const bool endsParagraph = BreakAfter(last.End - 1) == LINEBREAK_MUSTBREAK;
+        const bool isWrapped = BreakAfter(before.End - 1) != LINEBREAK_MUSTBREAK;
+        if (!endsParagraph || !isWrapped || CountLetters(last) != 1) {
+            return;
+        }
+        for (size_t glyph = before.End - 1; glyph-- > before.First;) {
+            if (BreakAfter(glyph) != LINEBREAK_ALLOWBREAK) {
+                continue;
+            }
+            const Line moved{glyph + 1, last.End, Measure(glyph + 1, last.End)};
+            if (moved.Width <= width) {
+                before = {before.First, glyph + 1, Measure(before.First, glyph + 1)};
+                last = moved;
+            }
+            return;
+        }
+    }
 };
 
 bool Fits(const std::vector<Line>& lines, Vec2 ems) {
@@ -105,10 +181,24 @@ TextLayout LayOutText(std::string_view text, Vec2 box, const TextStyle& style) {
         return layout;
     }
     const Paragraph paragraph{DecodeUtf8(text)};
-    std::vector<Line> lines = paragraph.Wrap(box.x / layout.Size);
-    while (!Fits(lines, box / layout.Size) && layout.Size > style.MinSize) {
-        layout.Size = std::max(layout.Size * ShrinkStep, style.MinSize);
-        lines = paragraph.Wrap(box.x / layout.Size);
+    // A text a little too large shrinks to stay on its lines; only one much too large wraps.
+    std::vector<Line> lines = paragraph.Wrap(std::numeric_limits<float>::infinity());
+    const auto isNarrower = [](const Line& a, const Line& b) { return a.Width < b.Width; };
+    const float widest = std::max_element(lines.begin(), lines.end(), isNarrower)->Width;
+    const float height = (lines.size() - 1) * LineHeight + 1;
+    const float fit = std::min(box.x / widest, box.y / height);
+    if (fit < style.Size) {
+        // A hair under the exact fit, which rounding could otherwise tip over the edge.
+        layout.Size = fit * 0.999f;
+    }
+    const float least = std::max(style.Size * LeastUnwrapped, style.MinSize);
+    if (layout.Size < least || !Fits(lines, box / layout.Size)) {
+        layout.Size = style.Size;
+        lines = paragraph.WrapEvenly(box.x / layout.Size);
+        while (!Fits(lines, box / layout.Size) && layout.Size > style.MinSize) {
+            layout.Size = std::max(layout.Size * ShrinkStep, style.MinSize);
+            lines = paragraph.WrapEvenly(box.x / layout.Size);
+        }
     }
     layout.Overflows = !Fits(lines, box / layout.Size);
 

@@ -35,13 +35,52 @@ void Text::SetText(std::string text) {
     if (text != _text) {
         _text = std::move(text);
         _layout.reset();
+        _ownLayout.reset();
     }
 }
 
-const TextLayout& Text::Layout() const {
-    if (!_layout || _layoutSize != Size()) {
+void Text::ShareSize(std::span<Text* const> texts) {
+    auto group = std::make_shared<std::vector<Ref<Text>>>(texts.begin(), texts.end());
+    for (Text* text : texts) {
+        text->_sizeGroup = group;
+        text->_layout.reset();
+    }
+}
+
+const TextLayout& Text::OwnLayout() const {
+    if (!_ownLayout || _layoutSize != Size()) {
         _layoutSize = Size();
-        _layout = LayOutText(_text, _layoutSize, _style);
+        _layout.reset();
+        _ownLayout = LayOutText(_text, _layoutSize, _style);
+    }
+    return *_ownLayout;
+}
+
+float Text::SharedSize() const {
+    float size = OwnLayout().Size;
+    for (const Ref<Text>& other : *_sizeGroup) {
+        const Text* text = other.Get();
+        if (text && text != this && text->IsVisible() && !text->_text.empty()) {
+            size = std::min(size, text->OwnLayout().Size);
+        }
+    }
+    return size;
+}
+
+const TextLayout& Text::Layout() const {
+    const TextLayout& own = OwnLayout();
+    if (!_sizeGroup) {
+        return own;
+    }
+    const float size = SharedSize();
+    if (size >= own.Size) {
+        return own;
+    }
+    if (!_layout || _layoutFor != size) {
+        _layoutFor = size;
+        TextStyle style = _style.Sized(size);
+        style.MinSize = std::min(style.MinSize, size);
+        _layout = LayOutText(_text, _layoutSize, style);
     }
     return *_layout;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/ui/Painter.h"
 
@@ -63,7 +66,9 @@ private:
     void Paint(Painter& painter) const override { painter.Picture(Source, LocalRect(), Tint()); }
 };
 
-// Wraps, then shrinks, to fit its rectangle.
+// Shrinks a little, then wraps, then shrinks further, to fit its rectangle. Texts that stand
+// together, as the captions of a row of buttons, may share one size: the largest at which each of
+// those shown fits.
 class Text final : public Graphic {
 public:
     explicit Text(const TextStyle& style, std::string text = "")
@@ -72,15 +77,27 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
     bool Overflows() const { return Layout().Overflows; }
+    // The height of an em as it is set.
+    float LetterSize() const { return Layout().Size; }
+
+    static void ShareSize(std::span<Text* const> texts);
+    static void ShareSize(std::initializer_list<Text*> texts) { ShareSize(std::span(texts)); }
 
 private:
     void Paint(Painter& painter) const override;
     const TextLayout& Layout() const;
+    // As it would be set alone.
+    const TextLayout& OwnLayout() const;
+    float SharedSize() const;
 
     TextStyle _style;
     std::string _text;
     mutable std::optional<TextLayout> _layout;
+    mutable std::optional<TextLayout> _ownLayout;
     mutable Vec2 _layoutSize{0};
+    // The shared size that `_layout` was set for.
+    mutable float _layoutFor = 0;
+    std::shared_ptr<std::vector<Ref<Text>>> _sizeGroup;
 };
 
 }  // namespace ui

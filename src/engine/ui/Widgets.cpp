@@ -41,6 +41,8 @@ void Collect(Node& node, Rect clip, std::optional<size_t> owner, std::vector<Wid
         Widget& widget = widgets[*owner];
         widget.Text += (widget.Text.empty() ? "" : "\n") + text->GetText();
         widget.Overflows |= text->Overflows();
+        const float size = text->LetterSize();
+        widget.TextSize = widget.TextSize == 0 ? size : std::min(widget.TextSize, size);
     }
     for (Node* child : node.ShownChildren()) {
         Collect(*child, node.Clips ? clip.Within(area) : clip, owner, widgets);

@@ -18,6 +18,8 @@ struct Widget {
     std::string Text;
     bool IsInteractable = false;
     bool Overflows = false;
+    // The height of an em of its smallest text, or 0 when it has none.
+    float TextSize = 0;
 };
 
 // In the order they are drawn.

@@ -44,6 +44,8 @@ PaymentBlockerUI& PaymentBlockerUI::Build(ui::Node& root) {
     blocker._refuseButton =
         Pieces::TextButton(card, "PaymentBlockerUI._refuseButton",
                            ui::At(ui::Anchor::BottomLeft, {40, 36}, {380, 110}), Theme::Sand, "");
+    ui::Text::ShareSize(
+        {&Pieces::Caption(*blocker._enterButton), &Pieces::Caption(*blocker._refuseButton)});
     return blocker;
 }
 

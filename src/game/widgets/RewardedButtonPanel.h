@@ -24,6 +24,7 @@ public:
     bool IsActive() const { return _isActive; }
     RewardedPlacementTypes Placement() const { return _placementType; }
     ui::Node& Panel() const { return static_cast<ui::Node&>(Owner()); }
+    ui::Text& Caption() const { return *_text; }
 
 private:
     void OnEnable() override;

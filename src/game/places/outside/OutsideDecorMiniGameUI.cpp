@@ -54,6 +54,11 @@ OutsideDecorMiniGameUI& OutsideDecorMiniGameUI::Build(ui::Canvas& canvas, SceneN
         tab.Text = Pieces::Caption(*tab.Button);
         window._categoryButtons.push_back(tab);
     }
+    std::vector<ui::Text*> captions;
+    for (const OutsideDecorUICategoryButton& tab : window._categoryButtons) {
+        captions.push_back(tab.Text.Get());
+    }
+    ui::Text::ShareSize(captions);
     window._exitButton =
         Pieces::GlyphButton(card, "OutsideDecorMiniGameUI._exitButton",
                             ui::At(TopRight, {-24, -22}, Vec2(112)), Theme::Red, Glyph::Close);

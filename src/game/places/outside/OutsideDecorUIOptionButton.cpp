@@ -30,9 +30,9 @@ OutsideDecorUIOptionButton& OutsideDecorUIOptionButton::Build(ui::Node& row,
                              Theme::Key(Theme::Sand, 36));
     ui::Button& face = *option._selectButton;
     option._nameText = face.Put<ui::Text>("OutsideDecorUIOptionButton._nameText",
-                                          ui::At(Top, {0, -14}, {Size.x - 46, 44}),
+                                          ui::At(Top, {0, -12}, {Size.x - 40, 58}),
                                           Theme::Ink.Sized(30), data.Name);
-    face.Put<ui::Image>("", ui::At(Top, {0, -60}, {Size.x - 54, 60}), skin);
+    face.Put<ui::Image>("", ui::At(Top, {0, -72}, {Size.x - 54, 52}), skin);
     auto& mark = face.Put<ui::Panel>("OutsideDecorUIOptionButton._chosenMark",
                                      ui::At(Bottom, {0, 18}, {Size.x - 50, 96}),
                                      Theme::Flat(Theme::Green, 30));

@@ -54,6 +54,14 @@ DrillingRigStationUI& DrillingRigStationUI::Build(ui::Canvas& canvas) {
                                        RewardedPlacementTypes::DrillingRigPowerfulLaunch);
         window._buttons.push_back(button);
     }
+    std::vector<ui::Text*> captions;
+    std::vector<ui::Text*> powerfulCaptions;
+    for (const LaunchButton& button : window._buttons) {
+        captions.push_back(button.Text.Get());
+        powerfulCaptions.push_back(&button.Powerful->Caption());
+    }
+    ui::Text::ShareSize(captions);
+    ui::Text::ShareSize(powerfulCaptions);
     return window;
 }
 

@@ -44,6 +44,7 @@ LevelUpWindow& LevelUpWindow::Build(ui::Node& canvas) {
     window._x2Reward = RewardedButtonPanel::Build(card, "LevelUpWindow._x2Reward",
                                                   ui::At(Bottom, {190, 44}, {340, 110}),
                                                   RewardedPlacementTypes::LevelUpRewardX2);
+    ui::Text::ShareSize({&Pieces::Caption(*window._claimButton), &window._x2Reward->Caption()});
     return window;
 }
 

@@ -40,6 +40,7 @@ TaskRewardWindow& TaskRewardWindow::Build(ui::Node& canvas) {
     window._x2Reward = RewardedButtonPanel::Build(card, "TaskRewardWindow._x2Reward",
                                                   ui::At(Bottom, {190, 44}, {340, 110}),
                                                   RewardedPlacementTypes::TaskRewardX2);
+    ui::Text::ShareSize({&Pieces::Caption(*window._claimButton), &window._x2Reward->Caption()});
     return window;
 }
 

@@ -36,6 +36,8 @@ ConfirmationWindow& ConfirmationWindow::Build(ui::Node& parent) {
     window._noButton =
         Pieces::TextButton(card, "ConfirmationWindow._noButton",
                            ui::At(Bottom, {185, 44}, {330, 108}), Theme::Red, Localize("Menu_No"));
+    ui::Text::ShareSize(
+        {&Pieces::Caption(*window._yesButton), &Pieces::Caption(*window._noButton)});
     panel.SetActive(false);
     return window;
 }

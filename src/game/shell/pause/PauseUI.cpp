@@ -94,6 +94,9 @@ void PauseUI::BuildMenu(ui::Node& card) {
     _continueButton =
         MenuButton(card, "PauseUI._continueButton", ui::At(BottomRight, {-44, 40}, {790, 112}),
                    Theme::Green, "Pause_Continue");
+    ui::Text::ShareSize({&Pieces::Caption(*_settingsButton), &Pieces::Caption(*_aboutButton),
+                         &Pieces::Caption(*_saveButton), &Pieces::Caption(*_stuckButton),
+                         &Pieces::Caption(*_removeAdsButton), &Pieces::Caption(*_exitButton)});
 
     auto& pages = card.Put<ui::Panel>("", ui::At(TopRight, {-44, -130}, {790, 640}),
                                       Theme::Flat(Theme::Sand, 32));
@@ -141,6 +144,9 @@ void PauseUI::BuildSettingsPage(ui::Node& page) {
         _qualityButtons[level] = MenuButton(
             page, names[level], ui::At(TopLeft, {x, -496}, {230, 100}), Theme::Sand, keys[level]);
     }
+    ui::Text::ShareSize({&Pieces::Caption(*_qualityButtons[0]),
+                         &Pieces::Caption(*_qualityButtons[1]),
+                         &Pieces::Caption(*_qualityButtons[2])});
 }
 
 void PauseUI::BuildAboutPage(ui::Node& page) {
@@ -148,30 +154,35 @@ void PauseUI::BuildAboutPage(ui::Node& page) {
                        Theme::Ink.Sized(46), Localize("Menu_Main_AboutGame"));
     page.Put<ui::Text>("PauseUI._aboutGameDesc", ui::At(Top, {0, -92}, {730, 120}),
                        Theme::Ink.Sized(32), Localize("Menu_Main_AboutGameInfo"));
-    auto& credits = page.Put<ui::Stack>("", ui::At(Top, {0, -218}, {730, 280}),
-                                        ui::Stack::Flow::Column, 6, Top);
+    auto& credits = page.Put<ui::Stack>("", ui::At(Top, {0, -214}, {730, 204}),
+                                        ui::Stack::Flow::Column, 2, Top);
     for (const char* key : {"Credits_Developers", "Credits_Tavik", "Credits_Rulo",
                             "Credits_SpecialThanks", "Credits_SpecialThanks_Jorvath"}) {
         const bool isHeading = std::string_view(key) == "Credits_Developers" ||
                                std::string_view(key) == "Credits_SpecialThanks";
         credits.Put<ui::Text>(std::string("PauseUI._") + key,
-                              ui::Centered({730, isHeading ? 48.0f : 42.0f}),
+                              ui::Centered({730, isHeading ? 44.0f : 36.0f}),
                               Theme::Ink.Sized(isHeading ? 34 : 28), Localize(key));
     }
-    auto& links =
-        page.Put<ui::Stack>("", ui::At(Bottom, {0, 26}, {730, 96}), ui::Stack::Flow::Row, 16);
-    const Vec2 link{170, 96};
+    // Two rows of links, so that each has room for a long word; the second holds the web pages.
+    auto& links = page.Put<ui::Stack>("", ui::At(Bottom, {0, 16}, {730, 200}),
+                                      ui::Stack::Flow::Column, 8, Bottom);
+    const Vec2 row{730, 96};
+    auto& first = links.Put<ui::Stack>("", ui::Centered(row), ui::Stack::Flow::Row, 16);
+    auto& second = links.Put<ui::Stack>("", ui::Centered(row), ui::Stack::Flow::Row, 16);
+    const Vec2 link{357, 96};
     _rateButton =
-        MenuButton(links, "PauseUI._rateButton", ui::Centered(link), Theme::Green, "Pause_RateUs");
-    _feedbackButton = MenuButton(links, "PauseUI._feedbackButton", ui::Centered(link), Theme::Sand,
+        MenuButton(first, "PauseUI._rateButton", ui::Centered(link), Theme::Green, "Pause_RateUs");
+    _feedbackButton = MenuButton(first, "PauseUI._feedbackButton", ui::Centered(link), Theme::Sand,
                                  "Pause_Feedback");
-    _privacyButton = MenuButton(links, "PauseUI._privacyButton", ui::Centered(link), Theme::Sand,
+    _privacyButton = MenuButton(second, "PauseUI._privacyButton", ui::Centered(link), Theme::Sand,
                                 "Settings_Privacy");
-    _termsButton = MenuButton(links, "PauseUI._termsButton", ui::Centered(link), Theme::Sand,
+    _termsButton = MenuButton(second, "PauseUI._termsButton", ui::Centered(link), Theme::Sand,
                               "Settings_Terms");
+    second.SetShown(HasWebHost());
+    ui::Text::ShareSize({&Pieces::Caption(*_rateButton), &Pieces::Caption(*_feedbackButton),
+                         &Pieces::Caption(*_privacyButton), &Pieces::Caption(*_termsButton)});
     _feedbackButton->SetShown(!FeedBackButton::MailLink().empty());
-    _privacyButton->SetShown(HasWebHost());
-    _termsButton->SetShown(HasWebHost());
 }
 
 // Everything is attached at once, so that the menu works however soon it is opened.

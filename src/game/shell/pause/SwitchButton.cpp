@@ -25,7 +25,7 @@ SwitchButton& SwitchButton::Build(ui::Node& parent, std::string name, const ui::
                                   std::string caption) {
     using namespace ui::Anchor;
     auto& row = parent.Put<ui::Button>(std::move(name), place, Theme::Key(Theme::Cream, 28));
-    row.Put<ui::Text>("", ui::At(Left, {26, 5}, {place.Size.x - TrackSize.x - 60, 60}),
+    row.Put<ui::Text>("", ui::At(Left, {26, 5}, {place.Size.x - TrackSize.x - 60, 84}),
                       Theme::Ink.Sized(36).Aligned(Align::Left), std::move(caption));
     auto& button = row.Attach<SwitchButton>();
     button._toggle = row;

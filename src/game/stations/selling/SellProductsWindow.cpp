@@ -56,6 +56,7 @@ SellProductsWindow& SellProductsWindow::Build(ui::Node& card) {
     window._rvPanel =
         RewardedButtonPanel::Build(buttons, "SellProductsWindow._rvPanel", ui::Centered({540, 112}),
                                    RewardedPlacementTypes::SellAll);
+    ui::Text::ShareSize({window._sellAllButtonText.Get(), &window._rvPanel->Caption()});
     return window;
 }
 

@@ -88,6 +88,11 @@ void ShopUI::BuildWidgets(ui::Node& root, const std::string& prefix,
         tab.Text->SetShown(isWide);
         _categoriesButtons.push_back(tab);
     }
+    std::vector<ui::Text*> captions;
+    for (const ShopCategoryButton& tab : _categoriesButtons) {
+        captions.push_back(tab.Text.Get());
+    }
+    ui::Text::ShareSize(captions);
     _categoryDescription = panel.Put<ui::Text>(
         prefix + "._categoryDescription", ui::At(Top, {0, -240}, {900, 46}), Theme::Ink.Sized(30));
     _cards = Pieces::ScrollList(panel, prefix + "._cards",

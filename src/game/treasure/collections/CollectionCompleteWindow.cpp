@@ -76,6 +76,7 @@ CollectionCompleteWindow& CollectionCompleteWindow::Build(ui::Node& parent, Coll
     window._rvPanel = RewardedButtonPanel::Build(card, "CollectionCompleteWindow._rvPanel",
                                                  ui::At(Bottom, {ClaimsApart, ClaimsY}, ClaimSize),
                                                  RewardedPlacementTypes::CollectionExtraReward);
+    ui::Text::ShareSize({window._buttonText.Get(), &window._rvPanel->Caption()});
     group.SetAlpha(0);
     group.SetTakesInput(false);
     return window;
