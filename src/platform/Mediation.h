@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Service.h"
+#include "engine/ui/Node.h"
 
 namespace platform {
 
@@ -72,6 +74,8 @@ public:
 
     virtual void CreateBanner(const std::string& unitId, const BannerOptions& options) = 0;
     virtual void HideBanner(const std::string& unitId) = 0;
+    // Where the unit's banner lies on the screen while it is shown, in interface units.
+    virtual std::optional<ui::Rect> BannerArea(const std::string& unitId) const = 0;
 };
 
 }  // namespace platform

@@ -116,6 +116,39 @@ TEST_F(InterfaceTest, TheFreeFrameKeepsClearOfEveryControlInSight) {
               (ui::Rect{{260, 0}, {1760, 940}}));
 }
 
+TEST_F(InterfaceTest, WhatKeepsClearMovesOffAClaimOverItAndShrinksOnlyWhenItMust) {
+    using namespace ui::Anchor;
+    auto& strip = Scene().Add<ui::Canvas>(5).Put("", ui::At(Bottom, {}, {500, 90}));
+    strip.ClaimArea();
+    // Beneath the strip: one card that fits above it, one too tall to, one clear of it, and a pad
+    // that spans the screen.
+    auto& low = _canvas.Put("", ui::At(Bottom, {0, 40}, {800, 600}));
+    auto& pad = _canvas.Put("", ui::Fill());
+    auto& tall = _canvas.Put("", ui::Centered({400, 1080}));
+    auto& aside = _canvas.Put("", ui::At(BottomLeft, {}, {300, 300}));
+    // Over it, nothing gives way.
+    auto& over = Scene().Add<ui::Canvas>(9).Put("", ui::At(Bottom, {}, {800, 600}));
+    auto& button = AddButton(low, {0, 0});
+    Heard clicks(button.OnClick);
+    for (ui::Node* node : {&low, &tall, &aside, &over, &pad}) {
+        node->KeepsClear = true;
+    }
+    EXPECT_EQ(low.ScreenRect(), (ui::Rect{{560, 102}, {1360, 702}}));
+    const ui::Rect shrunk = tall.ScreenRect();
+    EXPECT_NEAR(shrunk.Min.y, 102, 0.01f);
+    EXPECT_NEAR(shrunk.Max.y, 1080, 0.01f);
+    EXPECT_NEAR(shrunk.Size().x / shrunk.Size().y, 400.0f / 1080, 0.001f);
+    EXPECT_NEAR(shrunk.Center().x, 960, 0.01f);
+    EXPECT_EQ(aside.ScreenRect(), (ui::Rect{{0, 0}, {300, 300}}));
+    EXPECT_EQ(over.ScreenRect(), (ui::Rect{{560, 0}, {1360, 600}}));
+    EXPECT_EQ(pad.ScreenRect(), (ui::Rect{{0, 102}, {1920, 1080}}));
+    // Fingers find it where it is drawn.
+    Tap({610, 152});
+    EXPECT_EQ(clicks.Times, 1);
+    strip.SetActive(false);
+    EXPECT_EQ(low.ScreenRect(), (ui::Rect{{560, 40}, {1360, 640}}));
+}
+
 TEST_F(InterfaceTest, DraggingAButtonInAListScrollsItAsFarAsItsEnd) {
     auto& list = _canvas.Put<ui::ScrollView>("", ui::At(ui::Anchor::BottomLeft, {}, {250, 100}),
                                              ui::Stack::Flow::Row);

@@ -10,6 +10,7 @@
 #include "game/services/ads/AdsSystem.h"
 #include "game/stations/selling/SellProductsWindow.h"
 #include "game/treasure/Collectable.h"
+#include "game/widgets/Theme.h"
 #include "platform/desktop/DesktopMediation.h"
 #include "publisher/ads/AdsService.h"
 #include "support/PlayTest.h"
@@ -214,6 +215,51 @@ TEST_F(AdsTest, ABannerKeepsItsCloseButtonThroughATrip) {
     _game->Wait(1);
     EXPECT_TRUE(IsShown("Ad.banner"));
     EXPECT_TRUE(IsShown("ControlUI._closeBannerButton"));
+}
+
+TEST_F(AdsTest, WindowsOverPlayKeepTheBannersStripClearAndItsCloseButtonStandsBesideIt) {
+    struct Case {
+        const char* Window;
+        Vec3 Stand;
+        Vec3 Look;
+    };
+    Start();
+    _game->Wait(DesktopMediation::LoadDelay * 2);
+    for (const Case& window : {Case{"the stall", {-7, 0, 12.6f}, {-7, 1.2f, 15.4f}},
+                               Case{"the yard style", {0.8f, 0, 14.5f}, {1.7f, 1, 18.3f}},
+                               Case{"the pause menu", {}, {}}}) {
+        SCOPED_TRACE(window.Window);
+        Ads().TryToShowBanner();
+        _game->Wait(1);
+        if (window.Stand == window.Look) {
+            _game->Tap("GameUI._pauseButton");
+        } else {
+            _game->Place(window.Stand);
+            _game->Look(window.Look);
+            _game->Wait(0.6);
+            _game->Tap("InteractionView");
+        }
+        _game->Wait(1);
+        const auto banner = ui::FindWidget("Ad.banner");
+        const auto close = ui::FindWidget("ControlUI._closeBannerButton");
+        ASSERT_TRUE(banner && close);
+        EXPECT_NEAR(close->Area.Max.x + 10, banner->Area.Min.x, 0.1f);
+        EXPECT_TRUE(close->Area.Min.y < banner->Area.Center().y &&
+                    close->Area.Max.y > banner->Area.Center().y);
+        int seen = 0;
+        for (const ui::Widget& widget : ui::VisibleWidgets()) {
+            const int order = ui::CanvasOf(*widget.Source)->Order();
+            if (order < CanvasOrder::Station || order > CanvasOrder::Offers) {
+                continue;
+            }
+            ++seen;
+            EXPECT_TRUE(widget.Area.Within(banner->Area).IsEmpty()) << widget.Name;
+            EXPECT_TRUE(widget.Area.Within(close->Area).IsEmpty()) << widget.Name;
+        }
+        EXPECT_GT(seen, 0);
+        Restart();
+        _game->Wait(DesktopMediation::LoadDelay * 2);
+    }
 }
 
 namespace {

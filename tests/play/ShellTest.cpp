@@ -324,6 +324,37 @@ TEST_F(ShellTest, AThoughtInTheTutorialKeepsClearOfItsTaskLine) {
     EXPECT_TRUE(thought->Area.Within(task->Area).IsEmpty());
 }
 
+TEST_F(ShellTest, TheTutorialsTaskLineStaysInSightOfAThoughtAndOfThePointersBeneathIt) {
+    // Led to the stall, which stands behind the line as the step turns the player to it.
+    Start(R"("Tutorial": {"CurrentState": 6}, "Resources": {"Collectables": {"pocket_watch": 1}})");
+    _game->Wait(0.5);
+    // A thought, and a second pointer to the energy stand.
+    events::StaminaHandler::OnChangeStaminaStatus.Raise(false);
+    int pointed = 0;
+    int thought = 0;
+    // While the thought shows, and as it rises and fades.
+    for (int tick = 0; tick < 40; ++tick) {
+        _game->Wait(0.1);
+        const auto task = ui::FindWidget("TutorialTaskPanel._canvasGroup");
+        const auto line = ui::FindWidget("Thought._messageText");
+        ASSERT_TRUE(task);
+        thought += line ? 1 : 0;
+        if (line) {
+            EXPECT_TRUE(line->Area.Within(task->Area).IsEmpty());
+        }
+        for (const ui::Widget& pointer : ui::VisibleWidgets()) {
+            if (!pointer.Name.starts_with("Pointer._pointerIcon")) {
+                continue;
+            }
+            ++pointed;
+            EXPECT_TRUE(pointer.Area.Within(task->Area).IsEmpty()) << pointer.Name;
+            EXPECT_TRUE(!line || pointer.Area.Within(line->Area).IsEmpty()) << pointer.Name;
+        }
+    }
+    EXPECT_EQ(pointed, 80);
+    EXPECT_GT(thought, 20);
+}
+
 TEST_F(ShellTest, TheDescriptionPanelStandsOverItsPointForFourSecondsFromItsLatestShow) {
     Start();
     std::vector<DescriptionPanelUI*> panels;

@@ -35,6 +35,7 @@ public:
     }
     void CreateBanner(const std::string&, const platform::BannerOptions&) override {}
     void HideBanner(const std::string&) override { ++BannerHides; }
+    std::optional<ui::Rect> BannerArea(const std::string&) const override { return std::nullopt; }
 
     void StartNow() {
         _isStarted = true;

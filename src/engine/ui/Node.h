@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <utility>
+
 #include "engine/scene/Object.h"
 
 // The interface is a tree of rectangles in interface units: the screen is 1080 high, y is up.
@@ -106,6 +109,13 @@ public:
     // Those that are active and shown, back to front.
     std::vector<Node*> ShownChildren() const;
 
+    // While it is seen, what it covers is claimed: whatever keeps clear and lies on a canvas
+    // beneath it stays off it. A strip laid over the game, or a line that leads the player.
+    void ClaimArea();
+    // The layout keeps it off every area claimed over it. One that spans its parent gives up the
+    // claimed part; any other is moved, and shrunk if it must be.
+    bool KeepsClear = false;
+
     // Fingers that land on it go no further.
     bool CatchesTouches = false;
     // What lies in it is cut off at its edges.
@@ -133,6 +143,11 @@ protected:
 
 private:
     bool IsShownSelf() const;
+    bool IsSpanning() const { return _anchorMin != _anchorMax; }
+    static bool IsTouchingClaims(const Rect& area, std::span<const Rect> claims);
+    // How far its lower and upper edges come in, in its parent's units.
+    std::pair<Vec2, Vec2> SpanInsets(Vec2 size) const;
+    Mat3 ClearOfClaims(const Mat3& placed) const;
 
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
@@ -174,5 +189,8 @@ public:
 private:
     int _order;
 };
+
+// The canvas it lies on, if any.
+const Canvas* CanvasOf(const Node& node);
 
 }  // namespace ui

@@ -28,6 +28,26 @@ void Screen::Add(Canvas& canvas) {
     _canvases.insert(std::find_if(_canvases.begin(), _canvases.end(), isAbove), &canvas);
 }
 
+void Screen::Claim(Node& node) {
+    std::erase_if(_claims, [](const Ref<Node>& claim) { return !claim; });
+    _claims.emplace_back(node);
+}
+
+std::vector<Rect> Screen::ClaimedOver(const Node& node) const {
+    std::vector<Rect> claimed;
+    const Canvas* canvas = CanvasOf(node);
+    if (!canvas) {
+        return claimed;
+    }
+    for (const Ref<Node>& claim : _claims) {
+        const Canvas* above = claim ? CanvasOf(*claim) : nullptr;
+        if (above && above->Order() > canvas->Order() && claim->IsVisible()) {
+            claimed.push_back(claim->ScreenRect());
+        }
+    }
+    return claimed;
+}
+
 void Screen::KeepGliding(ScrollView& view) {
     _gliding = view;
 }

@@ -50,6 +50,11 @@ public:
     // What a finger at that point would land on.
     Node* NodeAt(Vec2 point) const;
 
+    // While `node` is seen, nodes that keep clear on canvases beneath its own stay off it.
+    void Claim(Node& node);
+    // What is claimed over the canvas that `node` lies on.
+    std::vector<Rect> ClaimedOver(const Node& node) const;
+
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas) { std::erase(_canvases, &canvas); }
     void KeepGliding(ScrollView& view);
@@ -84,6 +89,7 @@ private:
 
     Int2 _pixels;
     std::vector<Canvas*> _canvases;
+    std::vector<Ref<Node>> _claims;
     std::vector<Input> _queue;
     std::map<int, Finger> _fingers;
     Ref<ScrollView> _gliding;

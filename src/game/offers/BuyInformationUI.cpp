@@ -11,6 +11,7 @@ BuyInformationUI& BuyInformationUI::Build(ui::Node& root, const std::string& nam
     auto& notice = group.Attach<BuyInformationUI>();
     Pieces::Backdrop(group, Theme::Flat({0, 0, 0, 0.35f}, 0));
     auto& card = group.Put<ui::Panel>("", ui::Centered({860, 520}), Theme::Card);
+    card.KeepsClear = true;
     Pieces::Pictogram(card, ui::At(Top, {0, -30}, Vec2(110)), Glyph::Star,
                       Theme::Outlined.Tinted(Theme::Yellow));
     notice._header = card.Put<ui::Text>(name + "._header", ui::At(Top, {0, -150}, {760, 80}),

@@ -34,6 +34,7 @@ OfferWindow& OfferWindow::Build(ui::Node& root, const std::string& name) {
     auto& window = group.Attach<OfferWindow>();
     Pieces::Backdrop(group, Theme::Flat({0, 0, 0, 0.55f}, 0));
     auto& card = group.Put<ui::Panel>("", ui::Centered(CardSize, {0, -30}), Theme::Card);
+    card.KeepsClear = true;
     auto& band = card.Put<ui::Panel>("", ui::At(TopLeft, {16, -16}, {CardSize.x - 160, 110}),
                                      Theme::Glossy(Theme::Orange, 32));
     window._offerHeader = band.Put<ui::Text>(name + "._offerHeader", ui::Fill({24, 8}, {0, 2}),

@@ -86,6 +86,8 @@ inline constexpr int Menu = 50;
 // Over the menu, which opens the remove-ads offer, and over the tutorial, which the first offer
 // comes during.
 inline constexpr int Offers = 55;
+// The close button beside the ad's banner, which lies over every window.
+inline constexpr int BannerButton = 80;
 // Over everything the game shows, while a purchase starts.
 inline constexpr int PaymentBlocker = 95;
 inline constexpr int Loading = 90;

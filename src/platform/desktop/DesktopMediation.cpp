@@ -298,8 +298,12 @@ void DesktopMediation::ShowBanner(const std::string& unitId, const AdInfo& info)
         ui::PanelStyle{.Face = options.Background, .Radius = 10});
     strip.Put<ui::Text>("", ui::Fill({20, 8}), TextStyle{.Size = 32, .Tint = Colors::White},
                         Localize("Ad_Banner"));
+    // The game's windows keep clear of it, as they would of a banner drawn over the app.
+    strip.ClaimArea();
     canvas.Wake();
     _shownBanner = canvas;
+    _bannerStrip = strip;
+    _shownBannerUnit = unitId;
     Send({AdFormat::Banner, unitId}, AnswerDelay, Report::Revenue, info);
 }
 
@@ -308,6 +312,13 @@ void DesktopMediation::HideBanner(const std::string&) {
         _around.Calls.Record({"Mediation", "HideBanner"});
         _shownBanner->Destroy();
     }
+}
+
+std::optional<ui::Rect> DesktopMediation::BannerArea(const std::string& unitId) const {
+    if (!_bannerStrip || unitId != _shownBannerUnit) {
+        return std::nullopt;
+    }
+    return _bannerStrip->ScreenRect();
 }
 
 }  // namespace platform

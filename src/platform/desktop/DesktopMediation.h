@@ -33,6 +33,7 @@ public:
     void Show(AdFormat format, const std::string& unitId, const std::string& placement) override;
     void CreateBanner(const std::string& unitId, const BannerOptions& options) override;
     void HideBanner(const std::string& unitId) override;
+    std::optional<ui::Rect> BannerArea(const std::string& unitId) const override;
 
 private:
     enum class Report { Displayed, Revenue, Reward, Hidden };
@@ -55,6 +56,8 @@ private:
     std::map<Key, Unit> _units;
     std::map<std::string, BannerOptions> _banners;
     Ref<Object> _shownBanner;
+    Ref<ui::Node> _bannerStrip;
+    std::string _shownBannerUnit;
     int _endings = 0;
     bool _isStarted = false;
 };

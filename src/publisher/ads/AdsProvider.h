@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Node.h"
 #include "publisher/PelorinSettings.h"
 #include "publisher/ads/AdType.h"
 
@@ -66,6 +68,8 @@ public:
     virtual void ShowAppOpen(std::function<void()> callback, const std::string& placement) = 0;
     // True when a banner is being shown.
     virtual bool TryShowBanner(const std::string& placement) = 0;
+    // Where its banner lies on the screen while it shows one.
+    virtual std::optional<ui::Rect> BannerArea() const { return std::nullopt; }
     virtual bool TryShowAd(AdType type, std::function<void(bool)> callback,
                            const std::string& placement) = 0;
     virtual bool TryHideAd(AdType type, std::function<void(bool)> callback) = 0;

@@ -243,6 +243,18 @@ void AdsService::StopShowBannerProcess(bool bannerIsShown) {
     SetBannerShown(bannerIsShown);
 }
 
+std::optional<ui::Rect> AdsService::BannerArea() const {
+    if (!_isBannerShown) {
+        return std::nullopt;
+    }
+    for (const Ref<AdsProvider>& provider : _adsProviders) {
+        if (std::optional<ui::Rect> area = provider->BannerArea()) {
+            return area;
+        }
+    }
+    return std::nullopt;
+}
+
 void AdsService::HideBanner() {
     TryHideAd(AdType::Banner, nullptr);
 }

@@ -91,6 +91,8 @@ public:
                       const std::string& placement) override;
     void ShowBanner(const std::string& placement) override;
     void HideBanner() override;
+    // Where the banner lies on the screen while one is shown.
+    std::optional<ui::Rect> BannerArea() const;
     bool TryHideAd(AdType type, std::function<void(bool)> callback);
     void LoadAd(AdType type) override;
     void LoadAd(AdType type, std::function<void()> onComplete);

@@ -431,6 +431,14 @@ bool MediationAdsProvider::TryShowBanner(const std::string& placement) {
     return true;
 }
 
+std::optional<ui::Rect> MediationAdsProvider::BannerArea() const {
+    const AdUnit* banner = UnitOf(AdType::Banner);
+    if (!banner || !Mediation::Get().IsStarted()) {
+        return std::nullopt;
+    }
+    return Mediation::Get().BannerArea(banner->Id());
+}
+
 void MediationAdsProvider::OnBannerLoadedEvent() {
     if (IsBannerCall()) {
         TryShowBanner("");

@@ -28,6 +28,7 @@ public:
     void ShowRewarded(std::function<void(bool)> callback, const std::string& placement) override;
     void ShowAppOpen(std::function<void()> callback, const std::string& placement) override;
     bool TryShowBanner(const std::string& placement) override;
+    std::optional<ui::Rect> BannerArea() const override;
     bool TryShowAd(AdType type, std::function<void(bool)> callback,
                    const std::string& placement) override;
     bool TryHideAd(AdType type, std::function<void(bool)> callback) override;

@@ -14,6 +14,7 @@ AdPause& AdPause::Build(Object& scene) {
     auto& group = canvas.Put<ui::Group>("AdPause._canvasGroup", ui::Fill());
     Pieces::Backdrop(group, Theme::Flat({0.12f, 0.07f, 0.03f, 0.6f}, 0));
     auto& card = group.Put<ui::Panel>("", ui::Centered({1000, 560}), Theme::Card);
+    card.KeepsClear = true;
     Pieces::Pictogram(card, ui::At(Top, {0, -40}, Vec2(110)), Glyph::Play,
                       Theme::Outlined.Tinted(Theme::Blue));
     card.Put<ui::Text>("AdPause._headerText", ui::At(Top, {0, -170}, {880, 80}),

@@ -20,6 +20,7 @@ constexpr float AdSignRoom = 68;
 HouseDecorMiniGameUI& HouseDecorMiniGameUI::Build(ui::Canvas& canvas) {
     using namespace ui::Anchor;
     auto& card = canvas.Put<ui::Panel>("", ui::At(Bottom, {0, 40}, CardSize), Theme::Card);
+    card.KeepsClear = true;
     card.CatchesTouches = true;
     auto& window = card.Attach<HouseDecorMiniGameUI>();
     window._fillerWidth = FillerWidth;

@@ -34,6 +34,7 @@ void OpenInRecord(SceneNames scene, OutsideDecorTypes type, int option) {
 OutsideDecorMiniGameUI& OutsideDecorMiniGameUI::Build(ui::Canvas& canvas, SceneNames scene) {
     using namespace ui::Anchor;
     auto& card = canvas.Put<ui::Panel>("", ui::At(Bottom, {0, 24}, CardSize), Theme::Card);
+    card.KeepsClear = true;
     card.CatchesTouches = true;
     auto& window = card.Attach<OutsideDecorMiniGameUI>();
     window._scene = scene;

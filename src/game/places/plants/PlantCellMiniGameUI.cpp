@@ -22,6 +22,7 @@ constexpr Vec2 CardSize{GridSize.x + 2 * Margin, GridSize.y + HeaderBand + Margi
 PlantCellMiniGameUI& PlantCellMiniGameUI::Build(ui::Canvas& canvas) {
     using namespace ui::Anchor;
     auto& card = canvas.Put<ui::Panel>("", ui::Centered(CardSize, {0, -40}), Theme::Card);
+    card.KeepsClear = true;
     card.CatchesTouches = true;
     auto& window = card.Attach<PlantCellMiniGameUI>();
     card.Put<ui::Text>("PlantCellMiniGameUI._header", ui::At(TopLeft, {44, -38}, {700, 64}),

@@ -29,6 +29,7 @@ const Way Ways[] = {{"_leftButton", "DrillingRigUI_Left", Glyph::Left},
 DrillingRigStationUI& DrillingRigStationUI::Build(ui::Canvas& canvas) {
     using namespace ui::Anchor;
     auto& card = canvas.Put<ui::Panel>("", ui::At(Bottom, {0, 40}, CardSize), Theme::Card);
+    card.KeepsClear = true;
     card.CatchesTouches = true;
     auto& window = card.Attach<DrillingRigStationUI>();
     window._header = card.Put<ui::Text>("DrillingRigStationUI._header",

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Screen.h"
 #include "game/events/Foundation.h"
 #include "game/events/Monetization.h"
 #include "game/events/Player.h"
@@ -15,6 +17,9 @@ namespace {
 
 // The cursor is drawn at this size, and scaled to its icon's.
 constexpr float CursorSize = 48;
+constexpr float CloseBannerSize = 96;
+// Between the banner and its close button, and between the button and the screen's edge.
+constexpr float CloseBannerGap = 10;
 
 }  // namespace
 
@@ -26,9 +31,12 @@ ControlUI& ControlUI::Build(ui::Node& controls, ui::Node& hud) {
     panel._jumpButton =
         Pieces::GlyphButton(controls, "ControlUI._jumpButton",
                             ui::At(BottomRight, {-345, 50}, Vec2(140)), Theme::Sand, Glyph::Jump);
-    panel._closeBannerButton =
-        Pieces::GlyphButton(hud, "ControlUI._closeBannerButton",
-                            ui::At(Bottom, {-310, 8}, Vec2(96)), Theme::Red, Glyph::Close);
+    // Over every window, as the banner is, and kept clear as the banner is.
+    auto& beside = World::Get().Scene().Add<ui::Canvas>(CanvasOrder::BannerButton);
+    panel._closeBannerButton = Pieces::GlyphButton(
+        beside, "ControlUI._closeBannerButton",
+        ui::At(Bottom, {-310, CloseBannerGap}, Vec2(CloseBannerSize)), Theme::Red, Glyph::Close);
+    panel._closeBannerButton->ClaimArea();
     panel._dailyRewardButton =
         Pieces::GlyphButton(hud, "ControlUI._dailyRewardButton",
                             ui::At(TopRight, {-150, -140}, Vec2(110)), Theme::Green, Glyph::Gift);
@@ -66,6 +74,26 @@ void ControlUI::OnEnable() {
         _isMiniGameActive = false;
         Show();
     });
+}
+
+void ControlUI::LateUpdate() {
+    const AdsSystem* ads = AdsSystem::Instance();
+    if (_closeBannerButton->IsActive() && ads) {
+        if (const std::optional<ui::Rect> banner = ads->BannerArea()) {
+            PlaceCloseBannerButton(*banner);
+        }
+    }
+}
+
+// At the banner's left, or at its right where the screen's edge leaves no room.
+void ControlUI::PlaceCloseBannerButton(const ui::Rect& banner) {
+    const Vec2 screen = ui::Screen::Get().Size();
+    const float size = CloseBannerSize;
+    const float left = banner.Min.x - CloseBannerGap - size;
+    const float x = left >= CloseBannerGap ? left : banner.Max.x + CloseBannerGap;
+    const float y = std::clamp(banner.Center().y - size / 2, CloseBannerGap,
+                               std::max(CloseBannerGap, screen.y - CloseBannerGap - size));
+    _closeBannerButton->Place(ui::At(ui::Anchor::BottomLeft, {x, y}, Vec2(size)));
 }
 
 void ControlUI::ShowCloseBannerButton(bool isBannerShown) {

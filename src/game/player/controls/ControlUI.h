@@ -41,8 +41,10 @@ private:
     void BuildCursor(ui::Node& parent);
 
     void OnEnable() override;
+    void LateUpdate() override;
     void ListenToButtons();
     void ShowCloseBannerButton(bool isBannerShown);
+    void PlaceCloseBannerButton(const ui::Rect& banner);
     void ListenToWhatIsInView();
 
     void OnStartLookAtSomething(CursorIconTypes type, const std::string& text);

@@ -30,6 +30,7 @@ DailyRewardWindow& DailyRewardWindow::Build(ui::Node& canvas) {
     group.SetPresent(false);
     Pieces::Backdrop(group, Theme::Flat(Colors::Black.WithAlpha(0.45f), 0));
     auto& card = group.Put<ui::Panel>("", ui::Centered(CardSize), Theme::Card);
+    card.KeepsClear = true;
     auto& window = group.Attach<DailyRewardWindow>();
     window._header = card.Put<ui::Text>("DailyRewardWindow._header",
                                         ui::At(Top, {0, -22}, {700, 72}), Theme::Ink.Sized(58));

@@ -17,6 +17,7 @@ LevelUpWindow& LevelUpWindow::Build(ui::Node& canvas) {
     group.SetPresent(false);
     Pieces::Backdrop(group, Theme::Flat(Colors::Black.WithAlpha(0.45f), 0));
     auto& card = group.Put<ui::Panel>("", ui::Centered({860, 660}), Theme::Card);
+    card.KeepsClear = true;
     auto& window = group.Attach<LevelUpWindow>();
     Pieces::Pictogram(card, ui::At(Top, {-250, -30}, Vec2(70)), Glyph::Star,
                       Theme::Outlined.Tinted(Theme::Yellow));

@@ -26,6 +26,7 @@ SkillsWindow& SkillsWindow::Build(ui::Node& canvas) {
     group.SetPresent(false);
     Pieces::Backdrop(group, Theme::Flat(Colors::Black.WithAlpha(0.45f), 0));
     auto& card = group.Put<ui::Panel>("", ui::Centered(CardSize), Theme::Card);
+    card.KeepsClear = true;
     auto& window = group.Attach<SkillsWindow>();
     window._headerText = card.Put<ui::Text>("SkillsWindow._headerText",
                                             ui::At(Top, {0, -24}, {600, 72}), Theme::Ink.Sized(58));

@@ -20,6 +20,7 @@ TaskRewardWindow& TaskRewardWindow::Build(ui::Node& canvas) {
     group.SetPresent(false);
     Pieces::Backdrop(group, Theme::Flat(Colors::Black.WithAlpha(0.45f), 0));
     auto& card = group.Put<ui::Panel>("", ui::Centered({860, 620}), Theme::Card);
+    card.KeepsClear = true;
     auto& window = group.Attach<TaskRewardWindow>();
     window._headerText = card.Put<ui::Text>("TaskRewardWindow._headerText",
                                             ui::At(Top, {0, -36}, {760, 76}), Theme::Ink.Sized(56));

@@ -10,6 +10,7 @@ LessonWindow& LessonWindow::Build(ui::Node& canvas) {
     group.SetTakesInput(false);
     Pieces::Backdrop(group, Theme::Flat(Colors::Black.WithAlpha(0.45f), 0));
     auto& card = group.Put<ui::Panel>("", ui::Centered({820, 470}), Theme::Card);
+    card.KeepsClear = true;
     Pieces::Pictogram(card, ui::At(ui::Anchor::Top, {0, 62}, Vec2(120)), Glyph::Star,
                       Theme::Outlined.Tinted(Theme::Yellow));
     auto& window = group.Attach<LessonWindow>();

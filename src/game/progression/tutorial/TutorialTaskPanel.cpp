@@ -11,6 +11,8 @@ TutorialTaskPanel& TutorialTaskPanel::Build(ui::Node& canvas) {
                                               ui::At(ui::Anchor::Top, {0, -216}, {720, 100}));
     group.SetAlpha(0);
     group.SetTakesInput(false);
+    // What it asks stays in sight: thoughts, pointers and lessons beneath it give way.
+    group.ClaimArea();
     group.Put<ui::Panel>("", ui::Fill(), Theme::Chip);
     auto& box = group.Put<ui::Panel>(
         "", ui::At(ui::Anchor::Left, {22, 0}, Vec2(62)),

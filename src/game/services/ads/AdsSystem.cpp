@@ -289,6 +289,11 @@ void AdsSystem::HideBanner() {
     raised::OnHideBanner.Raise();
 }
 
+std::optional<ui::Rect> AdsSystem::BannerArea() const {
+    const AdsService* service = AdsService::Instance();
+    return service ? service->BannerArea() : std::nullopt;
+}
+
 void AdsSystem::ClearAdsTimer() {
     _lastAdTime = Time::Now();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "engine/ui/Node.h"
 #include "game/catalogue/Boosts.h"
 #include "game/common/OfferTypes.h"
 #include "game/foundation/SingletonBehaviour.h"
@@ -39,6 +41,8 @@ public:
     void TryToShowBanner(BannerPlacementTypes type = BannerPlacementTypes::Banner_Default);
     void HideBanner();
     bool IsBannerShown() const { return _isBannerShown; }
+    // Where the banner lies on the screen while it shows.
+    std::optional<ui::Rect> BannerArea() const;
     // Starts the idle ad's wait anew.
     void ClearAdsTimer();
 

@@ -15,8 +15,6 @@ protected:
     void Awake() override;
     void HideMessage();
     void GetReady();
-    // Where the next message shows.
-    void SetStartPosition(Vec2 position) { _panelStartPosition = position; }
 
     Ref<ui::Text> _messageText;
     Ref<ui::Group> _messageGroup;

@@ -15,9 +15,7 @@
 
 namespace {
 
-// The tutorial's task line takes the thought's place while it runs, and the thought goes beneath.
 constexpr Vec2 Place{0, -214};
-constexpr Vec2 PlaceInTutorial{0, -330};
 
 }  // namespace
 
@@ -26,6 +24,10 @@ void Thought::Build(ui::Node& hud) {
         hud.Put<ui::Group>("Thought._messageGroup", ui::At(ui::Anchor::Top, Place, {1100, 84}));
     group.SetAlpha(0);
     group.SetTakesInput(false);
+    // The tutorial's task line takes its place while it runs, and the thought goes beneath; the
+    // pointers give way to it.
+    group.KeepsClear = true;
+    group.ClaimArea();
     auto& thought = group.Attach<Thought>();
     thought._messageGroup = group;
     thought._messageText =
@@ -70,8 +72,6 @@ void Thought::OnEnable() {
     Listen(events::SodaHandler::OnCantUseSoda, show(OnCantUseSoda));
     Listen(events::PlantCell::OnDontHaveAnySeeds, show(OnDontHaveAnySeeds));
     Listen(events::CollectablesGenerator::OnCollectItem, &Thought::OnCollect);
-    Listen(events::Tutorial::OnStartTutorial, [this] { SetStartPosition(PlaceInTutorial); });
-    Listen(events::Tutorial::OnFinishTutorial, [this] { SetStartPosition(Place); });
 }
 
 void Thought::OnCollect(const CollectableSO& collectable, bool isNotFirstTime) {

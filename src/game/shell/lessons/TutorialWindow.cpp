@@ -12,6 +12,7 @@ constexpr Vec2 CardSize{780, 380};
 
 ui::Group& TutorialWindow::BuildGroup(ui::Node& canvas) {
     auto& group = canvas.Put<ui::Group>("TutorialWindow", ui::Centered(CardSize, {0, 40}));
+    group.KeepsClear = true;
     group.SetPresent(false);
     group.Put<ui::Panel>("", ui::Fill(), Theme::Card);
     Pieces::Pictogram(group, ui::At(ui::Anchor::Top, {0, 56}, Vec2(104)), Glyph::Info,

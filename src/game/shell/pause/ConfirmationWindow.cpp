@@ -23,6 +23,7 @@ ConfirmationWindow& ConfirmationWindow::Build(ui::Node& parent) {
     auto& panel = parent.Put<ui::Group>("ConfirmationWindow._panel", ui::Fill());
     Pieces::Backdrop(panel, Theme::Flat(Colors::Black.WithAlpha(0.5f), 0));
     auto& card = panel.Put<ui::Panel>("", ui::Centered({820, 480}), Theme::Card);
+    card.KeepsClear = true;
     auto& window = panel.Attach<ConfirmationWindow>();
     window._panel = panel;
     window._actionText = card.Put<ui::Text>("ConfirmationWindow._actionText",

@@ -41,7 +41,9 @@ void PauseUI::Build(Object& scene) {
     menu._canvas = canvas;
     Pieces::Backdrop(canvas, Theme::Flat(Color::Hex(0x2A1A0E).WithAlpha(0.55f), 0));
     menu._menuGroup = canvas.Put<ui::Group>("", ui::Fill());
-    menu.BuildMenu(menu._menuGroup->Put<ui::Panel>("", ui::Centered({1320, 940}), Theme::Card));
+    auto& card = menu._menuGroup->Put<ui::Panel>("", ui::Centered({1320, 940}), Theme::Card);
+    card.KeepsClear = true;
+    menu.BuildMenu(card);
     menu._confirmationWindow = ConfirmationWindow::Build(canvas);
     canvas.SetAlpha(0);
     canvas.SetShown(false);

@@ -61,6 +61,8 @@ ui::Rect PointerCanvas::FreeFrame() const {
             std::ranges::copy(ui::ControlAreas(*controls), std::back_inserter(areas));
         }
     }
+    // Nor does it lie under what is laid over it, so that it never points at something hidden.
+    std::ranges::copy(ui::Screen::Get().ClaimedOver(*_canvas), std::back_inserter(areas));
     return ui::FreeFrame({Vec2(0), ui::Screen::Get().Size()}, areas, ControlMargin);
 }
 

@@ -23,7 +23,7 @@ public:
 private:
     void OnEnable() override;
     void LateUpdate() override;
-    // The part of the screen that the controls leave free.
+    // The part of the screen that the controls, and what is laid over the pointers, leave free.
     ui::Rect FreeFrame() const;
     std::optional<ui::Rect> AimArea() const;
     void PointToRadarGiftBox();

@@ -30,6 +30,7 @@ ChangeLocationUI& ChangeLocationUI::Build(ui::Canvas& canvas) {
     using namespace ui::Anchor;
     Pieces::Backdrop(canvas, Theme::Flat({0.12f, 0.07f, 0.03f, 0.55f}, 0));
     auto& frame = canvas.Put<ui::Panel>("", ui::Fill({Margin, 40}), Theme::Card);
+    frame.KeepsClear = true;
     auto& window = frame.Attach<ChangeLocationUI>();
     // The money and gems stand in the header, to the left of the title.
     CounterDock::Build(frame, CountersCorner);
@@ -51,7 +52,7 @@ ChangeLocationUI& ChangeLocationUI::Build(ui::Canvas& canvas) {
         ui::At(TopRight, {-160, -22}, {250, 96}), RewardedPlacementTypes::FreeMoney);
     auto& scroll =
         Pieces::ScrollList(frame, "ChangeLocationUI._panelsParent",
-                           {{0, 0}, {1, 1}, {0, -86}, {-60, -280}}, ui::Stack::Flow::Row);
+                           {{0, 0}, {1, 1}, {0, -101}, {-60, -250}}, ui::Stack::Flow::Row);
     auto& row =
         scroll.Content().Put<ui::Stack>("", ui::Fill(), ui::Stack::Flow::Row, CardSpacing, Left);
     for (const LocationSettingsSO& location : Assets::Settings<LocationsList>().Locations) {

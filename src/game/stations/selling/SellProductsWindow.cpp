@@ -151,6 +151,7 @@ SellingUI& SellingUI::Build(ui::Canvas& canvas) {
     Pieces::Backdrop(canvas, Theme::Flat(Color::Hex(0x2A1A0E, 0.45f), 0));
     auto& card =
         canvas.Put<ui::Panel>("SellingUI._card", ui::Centered(CardSize, {0, -40}), Theme::Card);
+    card.KeepsClear = true;
     auto& window = canvas.Attach<SellingUI>();
     window._products = SellProductsWindow::Build(card);
     window._exitButton =

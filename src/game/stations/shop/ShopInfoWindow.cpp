@@ -20,6 +20,7 @@ ShopInfoWindow& ShopInfoWindow::Build(ui::Node& root) {
     window._canvasGroup = group;
     Pieces::Backdrop(group, Theme::Flat({0, 0, 0, 0.5f}, 0));
     auto& card = group.Put<ui::Panel>("", ui::Centered({1040, 740}, {0, -70}), Theme::Card);
+    card.KeepsClear = true;
     auto& band = card.Put<ui::Panel>("", ui::At(TopLeft, {16, -16}, {880, 96}),
                                      Theme::Glossy(Theme::Grey, 32));
     window._background = band;

@@ -43,6 +43,7 @@ void ShopUI::BuildWidgets(ui::Node& root, const std::string& prefix,
     _window = window;
     Pieces::Backdrop(window, Theme::Flat({0.1f, 0.06f, 0.03f, 0.45f}, 0));
     auto& panel = window.Put<ui::Panel>("", ui::Fill({28, 22}), Theme::Card);
+    panel.KeepsClear = true;
 
     CounterDock::Build(panel, CountersCorner);
     _headerCode = headerCode;

@@ -37,6 +37,7 @@ CollectionAlbumInfoWindow& CollectionAlbumInfoWindow::Build(
     Pieces::Backdrop(group, Theme::Flat(Color::Hex(0x2A1A0E, 0.45f), 0));
     auto& card = group.Put<ui::Panel>("CollectionAlbumInfoWindow._card",
                                       ui::Centered(CardSize, {0, -30}), Theme::Card);
+    card.KeepsClear = true;
 
     auto& stage = card.Put<ui::Panel>("", ui::At(Left, {50, 0}, PreviewSize),
                                       ui::PanelStyle{.Face = Color::Hex(0xFFFDF6),

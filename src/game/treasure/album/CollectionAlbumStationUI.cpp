@@ -35,6 +35,7 @@ CollectionAlbumStationUI& CollectionAlbumStationUI::Build(
     Pieces::Backdrop(canvas, Theme::Flat(Color::Hex(0x2A1A0E, 0.45f), 0));
     auto& card = canvas.Put<ui::Panel>("CollectionAlbumStationUI._card",
                                        ui::Centered(CardSize, {0, -40}), Theme::Card);
+    card.KeepsClear = true;
     auto& window = canvas.Attach<CollectionAlbumStationUI>();
     // Under everything on the card, so that a swipe may start anywhere but on a button.
     window._pageArea = card.Put<ui::TouchArea>("", ui::Fill());

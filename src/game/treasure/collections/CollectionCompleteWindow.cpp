@@ -46,6 +46,7 @@ CollectionCompleteWindow& CollectionCompleteWindow::Build(ui::Node& parent, Coll
     Pieces::Backdrop(group, Theme::Flat(Color::Hex(0x2A1A0E, 0.55f), 0));
     auto& card =
         group.Put<ui::Panel>("CollectionCompleteWindow._card", ui::Centered(CardSize), Theme::Card);
+    card.KeepsClear = true;
     Pieces::Pictogram(card, ui::At(Top, {0, 40}, Vec2(150)), Glyph::Star,
                       Theme::Outlined.Tinted(Theme::Yellow));
     window._header = card.Put<ui::Text>("CollectionCompleteWindow._header",

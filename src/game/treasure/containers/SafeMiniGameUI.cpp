@@ -40,6 +40,7 @@ SafeMiniGameUI& SafeMiniGameUI::Build(ui::Canvas& canvas, int numbers) {
 
     auto& card = canvas.Put<ui::Panel>("SafeMiniGameUI._card", ui::At(Top, {0, -28}, HeaderSize),
                                        Theme::Card);
+    card.KeepsClear = true;
     window._header =
         card.Put<ui::Text>("SafeMiniGameUI._header", ui::Fill({40, 18}), Theme::Ink.Sized(52));
 

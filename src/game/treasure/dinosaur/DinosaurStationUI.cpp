@@ -28,9 +28,12 @@ DinosaurStationUI& DinosaurStationUI::Build(ui::Canvas& canvas) {
     auto& window = canvas.Attach<DinosaurStationUI>();
     window._placingZone = canvas.Put<ui::TouchArea>("DinosaurStationUI._placingZone", below);
     window._rotationZone = canvas.Put<ui::TouchArea>("DinosaurStationUI._rotationZone", below);
+    window._placingZone->KeepsClear = true;
+    window._rotationZone->KeepsClear = true;
 
     auto& hint = canvas.Put<ui::Group>("DinosaurStationUI._howToPlaceGroup",
                                        ui::At(Bottom, {0, 40}, HintSize));
+    hint.KeepsClear = true;
     hint.Put<ui::Panel>("", ui::Fill(), Theme::Chip);
     Pieces::Pictogram(hint, ui::At(Left, {30, 0}, Vec2(80)), Glyph::Hand, Theme::Outlined);
     window._swipeToPlaceText = hint.Put<ui::Text>(
@@ -41,6 +44,7 @@ DinosaurStationUI& DinosaurStationUI::Build(ui::Canvas& canvas) {
 
     auto& watch = canvas.Put<ui::Group>("DinosaurStationUI._watchCanvasGroup",
                                         ui::At(Bottom, {0, 30}, PanelSize));
+    watch.KeepsClear = true;
     watch.Put<ui::Panel>("", ui::Fill(), Theme::Card);
     window._collectionResultText =
         watch.Put<ui::Text>("DinosaurStationUI._collectionResultText",
