@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Quality.h"
 #include "game/catalogue/CollectableSO.h"
+#include "game/common/Amounts.h"
 #include "game/events/Foundation.h"
 #include "game/events/Shell.h"
 #include "game/events/Stations.h"
@@ -184,13 +185,13 @@ TEST_F(ShellTest, ACounterAlwaysEndsOnTheTrueTotal) {
     for (const std::vector<int>& totals :
          {std::vector{5100, 5000}, {5100, 5300}, {4000}, {5000, 5100, 5000}}) {
         Start(R"("Resources": {"Resources": {"0": 5000}})");
-        EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "5000 $");
+        EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "$5,000");
         for (const int total : totals) {
             ChangeTotal(ResourceTypes::Money, total);
             _game->Wait(0.1);
         }
         _game->Wait(1);
-        EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), fmt::format("{} $", totals.back()));
+        EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), Amounts::Money(totals.back()));
     }
 }
 
@@ -264,7 +265,7 @@ TEST_F(ShellTest, AnAlbumThoughtNamesTheFindOrWhatItPaid) {
     for (const auto& [item, isNotFirstTime, key, postfix] :
          {std::tuple{&find, false, "OnCollectFirstTime", ": name"},
           {&find, true, "OnCollect", ": name"},
-          {&coins, true, "OnFoundAutoSellCollectable", ": +25$!"},
+          {&coins, true, "OnFoundAutoSellCollectable", ": +$25!"},
           {&gems, true, "OnFoundHardCurrency", ": +25!"},
           {&gift, false, "", ""}}) {
         Start();

@@ -33,7 +33,7 @@ TEST_F(ShopTest, TheShovelBoughtAndUpgradedDigsABiggerScoopAndIsKept) {
     EXPECT_TRUE(Record().Shop.Shovels.IsOpen[1]);
     EXPECT_EQ(Record().Shop.Shovels.ChoosenModel, 1);
     EXPECT_EQ(Record().Resources.Money(), 5000 - 59 - 899);
-    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "4042 $");
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "$4,042");
     _game->Tap("ShopUpgradePanel._buyButton#1");
     _game->Wait(0.5);
     EXPECT_EQ(Record().Shop.Shovels.Levels[1], 1);
@@ -133,7 +133,7 @@ TEST_F(ShopTest, TheActionButtonComesBackFromTheShopIdleOrWithItsWord) {
 TEST_F(ShopTest, TheGemsCounterComesUpOnAChangeAndStaysWhileInTheShop) {
     Start(Wealthy);
     const auto isUp = [] { return IsShown("HardCurrencyResourcePanel._amountText"); };
-    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "5000 $");
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "$5,000");
     EXPECT_FALSE(isUp());
     Record().Resources.AddCurrency(5, ResourceTypes::HardCurrency);
     _game->Wait(1);
@@ -193,11 +193,11 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     _game->Set("remote.PriceCoef", "50");
     _game->Boot();
     EnterShop();
-    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#1"), testing::HasSubstr("449 $"));
+    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#1"), testing::HasSubstr("$449"));
     // Seeds keep their price.
     _game->Tap("ShopUI._categoriesButtons#8");
     _game->Wait(0.3);
-    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#0"), testing::HasSubstr("49 $"));
+    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#0"), testing::HasSubstr("$49"));
     LeaveShop();
     _game->Wait(5);
     // Where the money button's offer sends the player in a shop.
@@ -208,7 +208,7 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     _game->Tap("ShopUpgradePanel._buyButton#0");
     _game->Wait(1.5);
     EXPECT_EQ(Record().Resources.Money(), 6000);
-    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "6000 $");
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "$6,000");
     EXPECT_EQ(Stored().Resources.Money(), 6000);
 }
 

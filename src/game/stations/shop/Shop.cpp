@@ -1,6 +1,7 @@
 #include "game/stations/shop/Shop.h"
 
 #include "engine/assets/Assets.h"
+#include "game/common/Amounts.h"
 #include "game/events/Foundation.h"
 #include "game/events/Progression.h"
 #include "game/events/Stations.h"
@@ -65,7 +66,7 @@ void Shop::OfferFreeCurrency(RewardedButtonPanel& panel, ResourceTypes type) {
                             [self, offered, type] { self->OfferFreeCurrency(*offered, type); });
             }
         },
-        "", "+" + std::to_string(amount) + (type == ResourceTypes::Money ? " $" : ""));
+        "", "+" + (type == ResourceTypes::Money ? Amounts::Money(amount) : Amounts::Gems(amount)));
 }
 
 void Shop::OnEnable() {

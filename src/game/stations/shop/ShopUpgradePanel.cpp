@@ -2,6 +2,7 @@
 
 #include "engine/assets/Localization.h"
 #include "engine/ui/Layouts.h"
+#include "game/common/Amounts.h"
 #include "game/events/Stations.h"
 #include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
@@ -214,7 +215,8 @@ void ShopUpgradePanel::ShowCurrency(const GoodData& good) {
     const bool isMoney = good.Good.Type == GoodTypes::GameCurrency;
     _currencyAmountRow->SetShown(isHard || isMoney);
     _currencyGem->SetShown(isHard);
-    const std::string amount = std::to_string(good.Good.Amount) + (isMoney ? " $" : "");
+    const std::string amount =
+        isMoney ? Amounts::Money(good.Good.Amount) : Amounts::Gems(good.Good.Amount);
     _currencyAmount->SetText(amount);
     // As wide as its digits, so that the gem stands right beside them.
     _currencyAmount->SetSize(
