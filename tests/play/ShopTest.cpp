@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
 #include "game/events/Monetization.h"
@@ -297,4 +300,42 @@ TEST_F(ShopTest, TheBankKioskOpensOnMoneyAndItsExitSavesWithoutTakingALessonsSte
     // Its collider is back, so it opens again.
     enterBank();
     EXPECT_TRUE(IsShown("CurrencyShopUI._exitButton"));
+}
+
+// Cards of one height share their edges, and small ones pair into two rows that start at the left.
+TEST_F(ShopTest, CardsStandInEvenRows) {
+    Start(Wealthy);
+    EnterShop();
+    // The shovels hold a larger card among the others; the sodas leave one small card alone.
+    for (const char* tab : {"ShopUI._categoriesButtons#0", "ShopUI._categoriesButtons#7",
+                            "ShopUI._categoriesButtons#6"}) {
+        _game->Tap(tab);
+        _game->Wait(0.5);
+        std::set<float> tops;
+        std::set<float> bottoms;
+        for (const ui::Widget& widget : ui::VisibleWidgets()) {
+            if (widget.Name.starts_with("ShopUpgradePanel#")) {
+                tops.insert(std::round(widget.Whole.Max.y));
+                bottoms.insert(std::round(widget.Whole.Min.y));
+            }
+        }
+        EXPECT_LE(tops.size(), 2u) << tab;
+        EXPECT_LE(bottoms.size(), 2u) << tab;
+        const ui::Rect first = ui::FindWidget("ShopUpgradePanel#0")->Whole;
+        EXPECT_EQ(std::round(first.Max.y), *tops.rbegin()) << tab;
+    }
+    EXPECT_EQ(std::round(ui::FindWidget("ShopUpgradePanel#2")->Whole.Max.y),
+              std::round(ui::FindWidget("ShopUpgradePanel#0")->Whole.Max.y));
+}
+
+TEST_F(ShopTest, ALockedCardIsNobodysBestPick) {
+    Start(Wealthy);
+    EnterShop();
+    EXPECT_TRUE(IsShown("ShopUpgradePanel._recommendedPanel"));
+    LeaveShop();
+    // The lesson's shop sells the first shovel alone.
+    Start(R"("Tutorial": {"CurrentState": 11}, "Resources": {"Resources": {"0": 700}})");
+    EnterShop();
+    EXPECT_TRUE(IsShown("ShopUpgradePanel._lock#1"));
+    EXPECT_FALSE(IsShown("ShopUpgradePanel._recommendedPanel"));
 }

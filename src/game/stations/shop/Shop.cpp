@@ -149,7 +149,8 @@ void Shop::SpawnGoodsPanels() {
     _ui->SetupCoupons();
 }
 
-// Large cards stand in a row; small ones stack in pairs, one above the middle and one below.
+// Large cards stand in a row; small ones stack in pairs, one above the middle and one below, so
+// that they make two even rows: one left alone stands in the upper.
 float Shop::PlaceCards() {
     if (_activeGoods.empty()) {
         return 0;
@@ -176,10 +177,6 @@ float Shop::PlaceCards() {
         if (sign > 0 && !isLast && _activeGoods[number + 1]->PanelSize == ShopPanelSizes::Small) {
             sign = -1;
             continue;
-        }
-        if (sign > 0) {
-            // A small card alone in its column stands in the middle.
-            positions.back().y = 0;
         }
         sign = 1;
         if (!isLast) {

@@ -204,7 +204,8 @@ void ShopUpgradePanel::Initialize(const GoodData& good) {
                                       {isChoiceShown ? width - ChooseWidth - 12 : width, size.y}));
 
     _infoButton->SetShown(good.HasInfo() && !TutorialStatus::IsRunning());
-    _recommendedPanel->SetShown(good.IsRecommended && !state.IsOpen);
+    // A card that cannot be bought is no pick at all.
+    _recommendedPanel->SetShown(good.IsRecommended && !state.IsOpen && !isLocked);
     _profitPanel->SetShown(good.HasSaleProfit);
     _profitText->SetText(Localize("Shop_Profit") + ": " + std::to_string(good.ProfitPercent) + "%");
     _iapState->SetShown(good.Price.IsIAP() && !isCurrency && !state.IsOpen);
@@ -225,6 +226,7 @@ void ShopUpgradePanel::ShowCurrency(const GoodData& good) {
 
 void ShopUpgradePanel::LockForTutorial() {
     _lock->SetShown(true);
+    _recommendedPanel->SetShown(false);
     _lockText->SetText("");
 }
 
