@@ -161,6 +161,25 @@ TEST_F(DiggingTest, AutoDigRunsUntilTheEnergyIsGoneAndTapsHurryIt) {
     EXPECT_EQ(_digs.Times, 5);
 }
 
+// With the energy gone the ground still says what it offers, and the button looks disabled.
+TEST_F(DiggingTest, TheDigButtonDimsWhileTheEnergyIsGone) {
+    Start(R"("Stamina": 0.01)");
+    FaceGround();
+    const auto shade = [] {
+        const std::optional<ui::Widget> face = ui::FindWidget("InteractionView._buttonBackground");
+        return face ? static_cast<const ui::Panel*>(face->Source)->Tint().R : -1.0f;
+    };
+    EXPECT_EQ(shade(), 1);
+    Dig();
+    _game->Wait(1);
+    ASSERT_EQ(Record().Stamina, 0);
+    EXPECT_THAT(TextOf("InteractionView"), testing::HasSubstr(Localize("Interaction_Dig")));
+    EXPECT_LT(shade(), 1);
+    events::StaminaStation::OnRestoreStamina.Raise();
+    _game->Wait(1);
+    EXPECT_EQ(shade(), 1);
+}
+
 TEST_F(DiggingTest, InterruptionsSwitchAutoDigOff) {
     const std::function<void()> interruptions[] = {
         [this] { _game->SetFocus(false); }, [] { events::PauseUI::OnEnterPauseUI.Raise(); },
