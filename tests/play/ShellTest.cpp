@@ -345,3 +345,24 @@ TEST_F(ShellTest, TheDescriptionPanelStandsOverItsPointForFourSecondsFromItsLate
     _game->Wait(0.5);
     EXPECT_FALSE(IsShown("DescriptionPanelUI._descriptionText"));
 }
+
+// Low on energy and with a full backpack, each bar offers itself without limit from just past its
+// right end.
+TEST_F(ShellTest, TheEndlessOffersStandBesideTheirBarsEnds) {
+    Start(
+        R"("Stamina": 0.1, "Resources": {"Resources": {"0": 100}, "Collectables": {"old_boot": 7}})");
+    _game->Wait(6);
+    for (const auto& [bar, offer] :
+         {std::pair("StaminaPanel._canvasGroup", "StaminaPanel._infiniteStaminaOfferButton"),
+          std::pair("BackpackPanel._canvasGroup", "BackpackPanel._infiniteBackpackOfferButton")}) {
+        SCOPED_TRACE(offer);
+        const std::optional<ui::Widget> barWidget = ui::FindWidget(bar);
+        const std::optional<ui::Widget> offerWidget = ui::FindWidget(offer);
+        ASSERT_TRUE(barWidget && offerWidget);
+        const float gap = offerWidget->Whole.Min.x - barWidget->Whole.Max.x;
+        EXPECT_GE(gap, 0);
+        EXPECT_LE(gap, 20);
+        EXPECT_NEAR(offerWidget->Whole.Center().y, barWidget->Whole.Center().y, 1);
+        EXPECT_TRUE(ui::IsReachable(*offerWidget));
+    }
+}

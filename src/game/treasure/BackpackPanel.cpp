@@ -63,10 +63,8 @@ void BackpackPanel::Build(ui::Node& hud) {
     panel._warningText->Attach<Animator>("pulse");
     panel._warningText->SetActive(false);
 
-    panel._infiniteBackpackOfferButton = group.Put<ui::Button>(
-        "BackpackPanel._infiniteBackpackOfferButton", ui::At(Right, {122, 0}, Vec2(96)),
-        Theme::Key(Theme::Orange, Theme::Round));
-    Pieces::Icon(*panel._infiniteBackpackOfferButton, ui::Fill({16, 16}, {0, 5}), "icon_infinity");
+    panel._infiniteBackpackOfferButton =
+        Pieces::BarEndButton(group, "BackpackPanel._infiniteBackpackOfferButton");
     panel._infiniteBackpackOfferButton->SetActive(false);
 }
 
