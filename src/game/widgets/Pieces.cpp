@@ -77,7 +77,8 @@ ui::Panel& Pieces::Bar(ui::Node& parent, std::string fillerName, Color color, fl
 
 ui::Button& Pieces::BarEndButton(ui::Node& bar, std::string name) {
     constexpr float Side = 96;
-    constexpr float Gap = 10;
+    // Clear of the wider invisible button that a bar may carry over itself.
+    constexpr float Gap = 16;
     auto& button =
         bar.Put<ui::Button>(std::move(name), ui::At(ui::Anchor::Right, {Side + Gap, 0}, Vec2(Side)),
                             Theme::Key(Theme::Orange, Theme::Round));
