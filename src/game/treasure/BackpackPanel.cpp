@@ -29,7 +29,7 @@ constexpr Color Full = Color::Hex(0xFF7A6B);
 void BackpackPanel::Build(ui::Node& hud) {
     using namespace ui::Anchor;
     auto& group =
-        hud.Put<ui::Group>("BackpackPanel._canvasGroup", ui::At(Top, {310, -34}, {280, 68}));
+        hud.Put<ui::Group>("BackpackPanel._canvasGroup", ui::At(Top, {323, -34}, {270, 68}));
     auto& panel = group.Attach<BackpackPanel>();
     panel._canvasGroup = group;
     panel._taskBoostEffect = group.Put<ui::Panel>("BackpackPanel._taskBoostEffect", ui::Fill(-9),

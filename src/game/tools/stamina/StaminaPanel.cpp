@@ -17,7 +17,7 @@ constexpr float OfferValue = 0.82f;
 void StaminaPanel::Build(ui::Node& hud) {
     using namespace ui::Anchor;
     auto& group =
-        hud.Put<ui::Group>("StaminaPanel._canvasGroup", ui::At(Top, {-170, -34}, {340, 68}));
+        hud.Put<ui::Group>("StaminaPanel._canvasGroup", ui::At(Top, {-142, -34}, {320, 68}));
     group.Attach<HudHider>(group);
     auto& panel = group.Attach<StaminaPanel>();
     panel._taskBoostEffect = group.Put<ui::Panel>("StaminaPanel._taskBoostEffect", ui::Fill(-9),
