@@ -298,6 +298,10 @@ TEST_F(InterfaceTest, LinesBreakAsEachScriptWantsThemTo) {
         }
     }
     EXPECT_EQ(LineStarts("one\ntwo", 50), U"ot");
+    // A gain keeps its sign with its amount, however narrow the box.
+    for (float ems = 2; ems < 6; ++ems) {
+        EXPECT_EQ(LineStarts("無料！ +$400", ems).find(U'$'), std::u32string::npos) << ems;
+    }
     for (const char32_t letter : std::u32string(U"ßЖğș深あ한\uf04c")) {
         EXPECT_TRUE(Fonts::Get().HasGlyph(letter));
     }

@@ -171,7 +171,7 @@ TEST_F(CollectionsTest, CompletingTheAlbumPaysItsRewardOnceAcrossARestart) {
     OpenAlbum();
     _game->Wait(0.5);
     EXPECT_EQ(offers.Times, 1);
-    EXPECT_EQ(TextOf("CollectionCompleteWindow._button"), "Claim 5000$");
+    EXPECT_EQ(TextOf("CollectionCompleteWindow._button"), "Claim $5,000");
     _game->Tap("CollectionCompleteWindow._button");
     _game->Wait(0.5);
     EXPECT_EQ(Record().Resources.Money(), 5000);
@@ -215,7 +215,7 @@ TEST_F(CollectionsTest, ThreeWatchedAdsOpenTheDoubledClaim) {
     _game->Wait(platform::DesktopMediation::LoadDelay * 4);
     OpenAlbum();
     const CollectionCompleteWindow& window = Album().Window()->CompleteWindow();
-    EXPECT_THAT(TextOf("CollectionCompleteWindow._rvPanel"), testing::EndsWith(" 10000$"));
+    EXPECT_THAT(TextOf("CollectionCompleteWindow._rvPanel"), testing::EndsWith(" $10,000"));
     for (int ad = 1; ad <= CollectionCompleteWindow::Locks; ++ad) {
         SCOPED_TRACE(ad);
         EXPECT_FALSE(ui::FindWidget("CollectionCompleteWindow._x2Button")->IsInteractable);

@@ -161,6 +161,34 @@ TEST_F(DiggingTest, AutoDigRunsUntilTheEnergyIsGoneAndTapsHurryIt) {
     EXPECT_EQ(_digs.Times, 5);
 }
 
+// With the energy gone the ground still says what it offers, and the buttons that dig look
+// disabled.
+TEST_F(DiggingTest, TheDigButtonsDimWhileTheEnergyIsGone) {
+    Start(R"("Stamina": 0.01)");
+    FaceGround();
+    const auto shade = [](std::string_view name) {
+        const std::optional<ui::Widget> face = ui::FindWidget(name);
+        return face ? static_cast<const ui::Panel*>(face->Source)->Tint().R : -1.0f;
+    };
+    const std::string_view buttons[] = {"InteractionView._buttonBackground",
+                                        "AutoDiggingButton._button"};
+    for (const std::string_view button : buttons) {
+        EXPECT_EQ(shade(button), 1) << button;
+    }
+    Dig();
+    _game->Wait(1);
+    ASSERT_EQ(Record().Stamina, 0);
+    EXPECT_THAT(TextOf("InteractionView"), testing::HasSubstr(Localize("Interaction_Dig")));
+    for (const std::string_view button : buttons) {
+        EXPECT_LT(shade(button), 1) << button;
+    }
+    events::StaminaStation::OnRestoreStamina.Raise();
+    _game->Wait(1);
+    for (const std::string_view button : buttons) {
+        EXPECT_EQ(shade(button), 1) << button;
+    }
+}
+
 TEST_F(DiggingTest, InterruptionsSwitchAutoDigOff) {
     const std::function<void()> interruptions[] = {
         [this] { _game->SetFocus(false); }, [] { events::PauseUI::OnEnterPauseUI.Raise(); },

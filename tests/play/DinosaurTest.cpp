@@ -246,7 +246,7 @@ TEST_F(DinosaurTest, CompletingTheSkeletonPaysItsRewardOnceAcrossARestart) {
     DragBoneHome();
     _game->Wait(3);
     EXPECT_EQ(completions.Times, 1);
-    EXPECT_EQ(TextOf("CollectionCompleteWindow._button"), "Claim 3000$");
+    EXPECT_EQ(TextOf("CollectionCompleteWindow._button"), "Claim $3,000");
     _game->Tap("CollectionCompleteWindow._button");
     _game->Wait(1.5);
     EXPECT_EQ(Record().Resources.Money(), 3000);

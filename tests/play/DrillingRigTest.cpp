@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Screen.h"
 #include "game/events/Monetization.h"
 #include "game/events/Places.h"
 #include "game/events/Shell.h"
@@ -255,4 +257,25 @@ TEST_F(DrillingRigTest, BeforeTheTutorialEndsTheFirstRigKeepsItsPlaceInTheYard) 
     EXPECT_LT(glm::distance(Station().Owner().Position(), yard), 0.01f);
     Start(moved);
     EXPECT_LT(glm::distance(Station().Owner().Position(), Vec3(2, -20, 3)), 0.01f);
+}
+
+// Where the rig is used from, its words stand below the energy and backpack bars on the screen.
+TEST_F(DrillingRigTest, ItsLabelStandsBelowTheTopBars) {
+    StartWith(2000, 20);
+    TapRig();
+    ASSERT_EQ(State(), DrillingRigStates::RepairIsActive);
+    Object& station = Station().Owner();
+    const float barsBottom = ui::FindWidget("StaminaPanel._canvasGroup")->Whole.Min.y;
+    for (const float distance : {4.0f, 5.0f}) {
+        SCOPED_TRACE(distance);
+        _game->Place(station.Position() + distance * station.Forward() + Vec3(0, 0.3f, 0));
+        _game->Look(station.Position() + Vec3(0, 0.8f, 0));
+        _game->Wait(1);
+        const Object* status = station.FindNamed("Status");
+        ASSERT_TRUE(status);
+        const Vec2 size = ui::Screen::Get().Size();
+        const Vec4 clip = Camera::First()->ViewProjection(size.x / size.y) *
+                          Vec4(status->Position() + Vec3(0, 0.15f, 0), 1);
+        EXPECT_LT((clip.y / clip.w + 1) / 2 * size.y, barsBottom);
+    }
 }

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
@@ -89,7 +91,10 @@ protected:
         _game->Wait(1);
         _game->Tap("InteractionView");
         _game->Wait(0.5);
-        const int price = std::stoi(TextOf("SellProductObject._sellButton"));
+        // The amount's digits, whatever sign and grouping the language gives it.
+        std::string digits = TextOf("SellProductObject._sellButton");
+        std::erase_if(digits, [](char letter) { return !std::isdigit(letter); });
+        const int price = std::stoi(digits);
         _game->Tap("SellingUI._exitButton");
         _game->Wait(1.5);
         return static_cast<float>(price);

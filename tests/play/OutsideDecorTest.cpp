@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Screen.h"
 #include "game/events/Places.h"
 #include "game/places/outside/OutsideDecorData.h"
 #include "support/PlayTest.h"
@@ -137,4 +139,44 @@ TEST_F(OutsideDecorTest, TheWindowFitsEveryScreenAndTheHeaviestLooksStayWithinBu
             EXPECT_LE(stats.Triangles, 150000u);
         }
     }
+}
+
+// An owned look that is not in use has a button of its own that puts it to use.
+TEST_F(OutsideDecorTest, AnOwnedLookIsPutToUseByItsButton) {
+    using enum OutsideDecorTypes;
+    StartWith(0, 0,
+              R"(, "OutsideDecor": {"Data": {"0": {"Data": {"0": {"IsOpen": [true, true, true],
+                     "ChoosenOption": 1}}}}})");
+    EnterStation();
+    // The first and the third; the second is in use, and the rest are for sale.
+    ASSERT_TRUE(IsShown(Card("_useButton", 1)));
+    EXPECT_FALSE(IsShown(Card("_useButton", 2)));
+    _game->Tap(Card("_useButton", 1));
+    _game->Wait(0.3);
+    EXPECT_EQ(std::tuple(Chosen(Fence).ChoosenOption, Decor(Fence).ShownSkin()), std::tuple(2, 2));
+    EXPECT_TRUE(IsShown(Card("_useButton", 1)));
+    Leave();
+    EXPECT_EQ(Stored().OutsideDecor.GetTypeData(SceneNames::Game, Fence).ChoosenOption, 2);
+}
+
+// A fence is long and low, and so is the picture's place on its card: the fence fills its height.
+TEST_F(OutsideDecorTest, ALooksPictureFillsItsPlace) {
+    StartWith(0, 0);
+    EnterStation();
+    const ui::Rect place = ui::FindWidget(Card("_picture", 0))->Whole;
+    const Picture frame = _game->Draw().Frame;
+    // The frame's rows count from the bottom, as the interface's units do.
+    const float perUnit = static_cast<float>(frame.Size.y) / ui::Screen::Get().Size().y;
+    const auto pixel = [&](float units) { return static_cast<int>(units * perUnit); };
+    // A row with the fence in it differs somewhere from the card's face just left of the place.
+    int rows = 0;
+    for (int y = pixel(place.Min.y); y < pixel(place.Max.y); ++y) {
+        const Vec3 face(frame.At(pixel(place.Min.x) - 3, y));
+        bool isDrawn = false;
+        for (int x = pixel(place.Min.x); x < pixel(place.Max.x); ++x) {
+            isDrawn = isDrawn || glm::distance(Vec3(frame.At(x, y)), face) > 40;
+        }
+        rows += isDrawn;
+    }
+    EXPECT_GT(rows, 0.8f * perUnit * place.Size().y);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/catalogue/CollectablesList.h"
+#include "game/common/Amounts.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -36,10 +37,10 @@ TEST_F(SellingTest, EachStackSellsForItsPriceAndLeavingSavesTheTakings) {
     OpenStall();
     const int boot = Find("old_boot").SellPrice;
     const int cup = Find("tin_cup").SellPrice;
-    EXPECT_EQ(TextOf("SellProductObject._sellButton#0"), fmt::format("{} $", 2 * boot));
+    EXPECT_EQ(TextOf("SellProductObject._sellButton#0"), Amounts::Money(2 * boot));
     EXPECT_EQ(TextOf("SellProductObject._have#1"), Localize("Sell_YouHave") + ": 3");
     EXPECT_EQ(TextOf("SellProductsWindow._sellAllButton"),
-              fmt::format("{} {} $", Localize("Sell_SellAllFor"), 2 * boot + 3 * cup));
+              Localize("Sell_SellAllFor") + " " + Amounts::Money(2 * boot + 3 * cup));
 
     _game->Tap("SellProductObject._sellButton#0");
     _game->Wait(0.1);
@@ -49,8 +50,7 @@ TEST_F(SellingTest, EachStackSellsForItsPriceAndLeavingSavesTheTakings) {
     _game->Tap("SellProductObject._sellButton");
     _game->Wait(0.5);
     // The money stands in the stall's header while it is open.
-    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"),
-              fmt::format("{} $", 100 + 2 * boot + 3 * cup));
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), Amounts::Money(100 + 2 * boot + 3 * cup));
     const ui::Rect counter = ui::FindWidget("MoneyResourcePanel._canvasGroup")->Area;
     EXPECT_EQ(counter.Within(ui::FindWidget("SellingUI._card")->Area), counter);
     EXPECT_EQ(TextOf("SellProductsWindow._nothingToSellText"),
@@ -106,13 +106,13 @@ TEST_F(SellingTest, ABoostedPriceIsRoundedAndGoesWhenTheBoostEnds) {
         Record().Tasks.Reward = {.Type = TaskRewardTypes::SellPrice, .Value = boost};
         OpenStall();
         const int boosted = static_cast<int>(std::nearbyint(price * static_cast<double>(boost)));
-        EXPECT_EQ(TextOf("SellProductObject._sellButton"), fmt::format("{} $", boosted));
+        EXPECT_EQ(TextOf("SellProductObject._sellButton"), Amounts::Money(boosted));
         EXPECT_TRUE(IsShown("SellProductObject._taskBoostEffect"));
 
         Record().Tasks.State = TaskSystemStates::ActiveTasks;
         Record().Resources.AddCollectable("old_boot");
         _game->Wait(0.1);
-        EXPECT_EQ(TextOf("SellProductObject._sellButton"), fmt::format("{} $", 2 * price));
+        EXPECT_EQ(TextOf("SellProductObject._sellButton"), Amounts::Money(2 * price));
         EXPECT_FALSE(IsShown("SellProductObject._taskBoostEffect"));
         Record().Resources.RemoveCollectableAmount("old_boot");
         _game->Tap("SellingUI._exitButton");

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "game/catalogue/CollectableSO.h"
+#include "game/common/Amounts.h"
 #include "game/events/Foundation.h"
 #include "game/events/Shell.h"
 #include "game/events/Stations.h"
@@ -191,13 +192,13 @@ TEST_F(ShellTest, ACounterAlwaysEndsOnTheTrueTotal) {
     for (const std::vector<int>& totals :
          {std::vector{5100, 5000}, {5100, 5300}, {4000}, {5000, 5100, 5000}}) {
         Start(R"("Resources": {"Resources": {"0": 5000}})");
-        EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "5000 $");
+        EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "$5,000");
         for (const int total : totals) {
             ChangeTotal(ResourceTypes::Money, total);
             _game->Wait(0.1);
         }
         _game->Wait(1);
-        EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), fmt::format("{} $", totals.back()));
+        EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), Amounts::Money(totals.back()));
     }
 }
 
@@ -271,7 +272,7 @@ TEST_F(ShellTest, AnAlbumThoughtNamesTheFindOrWhatItPaid) {
     for (const auto& [item, isNotFirstTime, key, postfix] :
          {std::tuple{&find, false, "OnCollectFirstTime", ": name"},
           {&find, true, "OnCollect", ": name"},
-          {&coins, true, "OnFoundAutoSellCollectable", ": +25$!"},
+          {&coins, true, "OnFoundAutoSellCollectable", ": +$25!"},
           {&gems, true, "OnFoundHardCurrency", ": +25!"},
           {&gift, false, "", ""}}) {
         Start();
@@ -399,4 +400,25 @@ TEST_F(ShellTest, TheLoadingScreenPicturesTheLocationThatIsComing) {
     _game->Boot();
     EXPECT_EQ(World::Get().Scene().Name, "Game07");
     EXPECT_TRUE(ShowsIsland("title_moon_base"));
+}
+
+// Low on energy and with a full backpack, each bar offers itself without limit from just past its
+// right end.
+TEST_F(ShellTest, TheEndlessOffersStandBesideTheirBarsEnds) {
+    Start(
+        R"("Stamina": 0.1, "Resources": {"Resources": {"0": 100}, "Collectables": {"old_boot": 7}})");
+    _game->Wait(6);
+    for (const auto& [bar, offer] :
+         {std::pair("StaminaPanel._canvasGroup", "StaminaPanel._infiniteStaminaOfferButton"),
+          std::pair("BackpackPanel._canvasGroup", "BackpackPanel._infiniteBackpackOfferButton")}) {
+        SCOPED_TRACE(offer);
+        const std::optional<ui::Widget> barWidget = ui::FindWidget(bar);
+        const std::optional<ui::Widget> offerWidget = ui::FindWidget(offer);
+        ASSERT_TRUE(barWidget && offerWidget);
+        const float gap = offerWidget->Whole.Min.x - barWidget->Whole.Max.x;
+        EXPECT_GE(gap, 0);
+        EXPECT_LE(gap, 20);
+        EXPECT_NEAR(offerWidget->Whole.Center().y, barWidget->Whole.Center().y, 1);
+        EXPECT_TRUE(ui::IsReachable(*offerWidget));
+    }
 }

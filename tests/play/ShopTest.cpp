@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
 #include "game/events/Monetization.h"
@@ -33,7 +36,7 @@ TEST_F(ShopTest, TheShovelBoughtAndUpgradedDigsABiggerScoopAndIsKept) {
     EXPECT_TRUE(Record().Shop.Shovels.IsOpen[1]);
     EXPECT_EQ(Record().Shop.Shovels.ChoosenModel, 1);
     EXPECT_EQ(Record().Resources.Money(), 5000 - 59 - 899);
-    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "4042 $");
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "$4,042");
     _game->Tap("ShopUpgradePanel._buyButton#1");
     _game->Wait(0.5);
     EXPECT_EQ(Record().Shop.Shovels.Levels[1], 1);
@@ -133,7 +136,7 @@ TEST_F(ShopTest, TheActionButtonComesBackFromTheShopIdleOrWithItsWord) {
 TEST_F(ShopTest, TheGemsCounterComesUpOnAChangeAndStaysWhileInTheShop) {
     Start(Wealthy);
     const auto isUp = [] { return IsShown("HardCurrencyResourcePanel._amountText"); };
-    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "5000 $");
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "$5,000");
     EXPECT_FALSE(isUp());
     Record().Resources.AddCurrency(5, ResourceTypes::HardCurrency);
     _game->Wait(1);
@@ -193,11 +196,11 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     _game->Set("remote.PriceCoef", "50");
     _game->Boot();
     EnterShop();
-    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#1"), testing::HasSubstr("449 $"));
+    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#1"), testing::HasSubstr("$449"));
     // Seeds keep their price.
     _game->Tap("ShopUI._categoriesButtons#8");
     _game->Wait(0.3);
-    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#0"), testing::HasSubstr("49 $"));
+    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#0"), testing::HasSubstr("$49"));
     LeaveShop();
     _game->Wait(5);
     // Where the money button's offer sends the player in a shop.
@@ -208,7 +211,7 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     _game->Tap("ShopUpgradePanel._buyButton#0");
     _game->Wait(1.5);
     EXPECT_EQ(Record().Resources.Money(), 6000);
-    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "6000 $");
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "$6,000");
     EXPECT_EQ(Stored().Resources.Money(), 6000);
 }
 
@@ -297,4 +300,42 @@ TEST_F(ShopTest, TheBankKioskOpensOnMoneyAndItsExitSavesWithoutTakingALessonsSte
     // Its collider is back, so it opens again.
     enterBank();
     EXPECT_TRUE(IsShown("CurrencyShopUI._exitButton"));
+}
+
+// Cards of one height share their edges, and small ones pair into two rows that start at the left.
+TEST_F(ShopTest, CardsStandInEvenRows) {
+    Start(Wealthy);
+    EnterShop();
+    // The shovels hold a larger card among the others; the sodas leave one small card alone.
+    for (const char* tab : {"ShopUI._categoriesButtons#0", "ShopUI._categoriesButtons#7",
+                            "ShopUI._categoriesButtons#6"}) {
+        _game->Tap(tab);
+        _game->Wait(0.5);
+        std::set<float> tops;
+        std::set<float> bottoms;
+        for (const ui::Widget& widget : ui::VisibleWidgets()) {
+            if (widget.Name.starts_with("ShopUpgradePanel#")) {
+                tops.insert(std::round(widget.Whole.Max.y));
+                bottoms.insert(std::round(widget.Whole.Min.y));
+            }
+        }
+        EXPECT_LE(tops.size(), 2u) << tab;
+        EXPECT_LE(bottoms.size(), 2u) << tab;
+        const ui::Rect first = ui::FindWidget("ShopUpgradePanel#0")->Whole;
+        EXPECT_EQ(std::round(first.Max.y), *tops.rbegin()) << tab;
+    }
+    EXPECT_EQ(std::round(ui::FindWidget("ShopUpgradePanel#2")->Whole.Max.y),
+              std::round(ui::FindWidget("ShopUpgradePanel#0")->Whole.Max.y));
+}
+
+TEST_F(ShopTest, ALockedCardIsNobodysBestPick) {
+    Start(Wealthy);
+    EnterShop();
+    EXPECT_TRUE(IsShown("ShopUpgradePanel._recommendedPanel"));
+    LeaveShop();
+    // The lesson's shop sells the first shovel alone.
+    Start(R"("Tutorial": {"CurrentState": 11}, "Resources": {"Resources": {"0": 700}})");
+    EnterShop();
+    EXPECT_TRUE(IsShown("ShopUpgradePanel._lock#1"));
+    EXPECT_FALSE(IsShown("ShopUpgradePanel._recommendedPanel"));
 }

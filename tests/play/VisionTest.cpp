@@ -103,7 +103,7 @@ TEST_F(VisionTest, AStationIsOutlinedEnteredAndLeftAndNotReopenedAtOnce) {
     _game->Wait(3);
     EXPECT_TRUE(outline.IsShown());
     EXPECT_THAT(ButtonAndCursor(), Pair("Refill", "Energy stand"));
-    EXPECT_EQ(TextOf("InteractionView._buttonPriceText"), "15 $");
+    EXPECT_EQ(TextOf("InteractionView._buttonPriceText"), "$15");
 
     _game->Tap("InteractionView");
     EXPECT_TRUE(kiosk.IsEntered());

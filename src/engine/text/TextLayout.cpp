@@ -49,6 +49,13 @@ bool IsBlank(char32_t letter) {
     return letter <= ' ' || letter == U'\u3000';
 }
 
+// A sign before an amount, as in "+$400", which the rules of line breaking would let part.
+bool IsSignOfAmount(char32_t letter, char32_t next) {
+    constexpr std::u32string_view signs = U"+-\u2212";
+    constexpr std::u32string_view amounts = U"$\u20AC\u00A3\u00A50123456789";
+    return signs.find(letter) != signs.npos && amounts.find(next) != amounts.npos;
+}
+
 // For each letter, whether a line may or must end after it.
 std::string FindBreaks(const std::u32string& letters) {
     std::string breaks(letters.size(), LINEBREAK_NOBREAK);
@@ -59,7 +66,8 @@ std::string FindBreaks(const std::u32string& letters) {
         const bool isKorean = IsHangul(letters[i]) || IsHangul(letters[i + 1]);
         // A katakana word is a borrowed word, and is read as one.
         const bool isKatakana = IsKatakana(letters[i]) && IsKatakana(letters[i + 1]);
-        if (!IsBlank(letters[i]) && (isKorean || isKatakana || LeansBack(letters[i + 1]))) {
+        if (!IsBlank(letters[i]) && (isKorean || isKatakana || LeansBack(letters[i + 1]) ||
+                                     IsSignOfAmount(letters[i], letters[i + 1]))) {
             breaks[i] = LINEBREAK_NOBREAK;
         }
     }

@@ -5,7 +5,7 @@
 namespace ui {
 
 void Button::Paint(Painter& painter) const {
-    const float brightness = !_isInteractable ? 0.72f : _isPressed ? 0.86f : 1;
+    const float brightness = !_isInteractable ? DisabledShade : _isPressed ? 0.86f : 1;
     PaintShaded(painter, Tint().Shaded(brightness));
 }
 

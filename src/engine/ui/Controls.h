@@ -8,6 +8,9 @@ namespace ui {
 // A panel that is clicked when a finger lands on it and lifts on it.
 class Button : public Panel {
 public:
+    // How much darker it is drawn while it cannot be pressed.
+    static constexpr float DisabledShade = 0.72f;
+
     explicit Button(const PanelStyle& style) : Panel(style) { CatchesTouches = true; }
 
     Event<> OnClick;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Localization.h"
 #include "game/catalogue/PriceData.h"
+#include "game/common/Amounts.h"
 #include "game/common/PlayerTypes.h"
 
 // What something in view offers: the action of the interaction button, and what the cursor says.
@@ -19,12 +20,12 @@ struct Prompt {
 };
 
 inline std::string PriceTextOf(int amount) {
-    return std::to_string(amount) + " $";
+    return Amounts::Money(amount);
 }
 
 // Money as above, gems by name.
 inline std::string PriceTextOf(const PriceData& price) {
     return price.CurrencyType == ResourceTypes::HardCurrency
-               ? std::to_string(price.Price) + " " + Localize("Shop_Category_HardCurrency")
+               ? Amounts::Gems(price.Price) + " " + Localize("Shop_Category_HardCurrency")
                : PriceTextOf(price.Price);
 }

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "game/catalogue/OfferSettings.h"
+#include "game/common/Amounts.h"
 #include "game/services/sound/SoundSystem.h"
 #include "game/widgets/Pieces.h"
 #include "platform/Store.h"
@@ -126,13 +127,13 @@ std::string OfferWindow::ItemsText(const OfferView& view) {
         text += "\n";
     }
     if (data.GameCurrencyBonus > 0) {
-        text += fmt::format("{}: {}$", Localize("Offer_CurencyAmount"), data.GameCurrencyBonus);
+        text += Localize("Offer_CurencyAmount") + ": " + Amounts::Money(data.GameCurrencyBonus);
         if (data.HardCurrencyBonus > 0) {
             text += "\n";
         }
     }
     if (data.HardCurrencyBonus > 0) {
-        text += fmt::format("{}: {}", Localize("Offer_HardCurencyAmount"), data.HardCurrencyBonus);
+        text += Localize("Offer_HardCurencyAmount") + ": " + Amounts::Gems(data.HardCurrencyBonus);
     }
     while (!text.empty() && text.back() == '\n') {
         text.pop_back();

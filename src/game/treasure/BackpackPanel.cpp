@@ -29,7 +29,7 @@ constexpr Color Full = Color::Hex(0xFF7A6B);
 void BackpackPanel::Build(ui::Node& hud) {
     using namespace ui::Anchor;
     auto& group =
-        hud.Put<ui::Group>("BackpackPanel._canvasGroup", ui::At(Top, {310, -34}, {280, 68}));
+        hud.Put<ui::Group>("BackpackPanel._canvasGroup", ui::At(Top, {323, -34}, {270, 68}));
     auto& panel = group.Attach<BackpackPanel>();
     panel._canvasGroup = group;
     panel._taskBoostEffect = group.Put<ui::Panel>("BackpackPanel._taskBoostEffect", ui::Fill(-9),
@@ -63,10 +63,8 @@ void BackpackPanel::Build(ui::Node& hud) {
     panel._warningText->Attach<Animator>("pulse");
     panel._warningText->SetActive(false);
 
-    panel._infiniteBackpackOfferButton = group.Put<ui::Button>(
-        "BackpackPanel._infiniteBackpackOfferButton", ui::At(Right, {122, 0}, Vec2(96)),
-        Theme::Key(Theme::Orange, Theme::Round));
-    Pieces::Icon(*panel._infiniteBackpackOfferButton, ui::Fill({16, 16}, {0, 5}), "icon_infinity");
+    panel._infiniteBackpackOfferButton =
+        Pieces::BarEndButton(group, "BackpackPanel._infiniteBackpackOfferButton");
     panel._infiniteBackpackOfferButton->SetActive(false);
 }
 

@@ -75,6 +75,17 @@ ui::Panel& Pieces::Bar(ui::Node& parent, std::string fillerName, Color color, fl
     return parent.Put<ui::Panel>(std::move(fillerName), trough, Theme::Glossy(color));
 }
 
+ui::Button& Pieces::BarEndButton(ui::Node& bar, std::string name) {
+    constexpr float Side = 96;
+    // Clear of the wider invisible button that a bar may carry over itself.
+    constexpr float Gap = 16;
+    auto& button =
+        bar.Put<ui::Button>(std::move(name), ui::At(ui::Anchor::Right, {Side + Gap, 0}, Vec2(Side)),
+                            Theme::Key(Theme::Orange, Theme::Round));
+    Icon(button, ui::Fill({16, 16}, {0, 5}), "icon_infinity");
+    return button;
+}
+
 ui::Panel& Pieces::Backdrop(ui::Node& parent, const ui::PanelStyle& style) {
     auto& backdrop = parent.Put<ui::Panel>("", ui::Fill(-4), style);
     backdrop.CatchesTouches = true;

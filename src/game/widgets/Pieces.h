@@ -32,6 +32,9 @@ ui::Panel& Bar(ui::Node& parent, std::string fillerName, Color color, float icon
 // How far a HUD bar's icon reaches over its left end.
 constexpr float BarIconRoom = 30;
 
+// The round button that offers a bar without limit, standing just past the bar's right end.
+ui::Button& BarEndButton(ui::Node& bar, std::string name);
+
 // Covers the whole parent and keeps fingers from what is behind it.
 ui::Panel& Backdrop(ui::Node& parent, const ui::PanelStyle& style);
 

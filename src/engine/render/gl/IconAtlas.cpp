@@ -34,7 +34,7 @@ void DrawEdge(Device& device, const MeshPtr& mesh, const Mat4& pose, float width
 
 IconAtlas::IconAtlas() : _studio(Int2(IconSide), 4) {}
 
-void IconAtlas::Photograph(Device& device, const Model& model) const {
+Vec2 IconAtlas::Photograph(Device& device, const Model& model) const {
     const Quat threeQuarters = FromEuler({-20, 0, 0}) * FromEuler({0, 28, 0});
     const Mat4 pose = Compose(Vec3(0), threeQuarters * FromEuler(model.IconTurn));
     Bounds bounds;
@@ -42,6 +42,7 @@ void IconAtlas::Photograph(Device& device, const Model& model) const {
         bounds.Include(TransformPoint(pose, vertex.Position));
     }
     const float reach = std::max(bounds.Size().x, bounds.Size().y) / 2 * Margin;
+    const float edge = reach * EdgeWidth;
     const Vec3 min = bounds.Center() - Vec3(reach, reach, bounds.Size().z);
     const Vec3 max = bounds.Center() + Vec3(reach, reach, bounds.Size().z);
     const View view = View::Studio(glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z),
@@ -51,11 +52,12 @@ void IconAtlas::Photograph(Device& device, const Model& model) const {
     _studio.Begin();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    DrawEdge(device, model.GetMesh(), pose, reach * EdgeWidth);
+    DrawEdge(device, model.GetMesh(), pose, edge);
     glClear(GL_DEPTH_BUFFER_BIT);
     MeshPass::UseLit(device, view, pose, {.Glow = RimLight});
     device.Draw(model.GetMesh());
     _studio.Resolve();
+    return glm::min(Vec2(1), (Vec2(bounds.Size()) / 2.0f * Margin + edge) / reach);
 }
 
 const IconAtlas::Icon& IconAtlas::Find(Device& device, const Model& model) {
@@ -70,14 +72,16 @@ const IconAtlas::Icon& IconAtlas::Find(Device& device, const Model& model) {
     const Int2 cell{number % IconsAcross, number / IconsAcross};
     // The frame's figures are about what every frame costs, and this is done only once.
     const FrameStats stats = device.Stats;
-    Photograph(device, model);
+    const Vec2 share = Photograph(device, model);
     device.Stats = stats;
     _pages.back().Bind(Slot::Main);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, cell.x * IconSide, cell.y * IconSide, 0, 0, IconSide,
                         IconSide);
     _isPageStale = true;
     constexpr float toUv = 1.0f / IconsAcross;
-    place->second = {&_pages.back(), (Vec2(cell) + 0.01f) * toUv, (Vec2(cell) + 0.99f) * toUv};
+    const Vec2 centre = (Vec2(cell) + 0.5f) * toUv;
+    const Vec2 half = share * (0.49f * toUv);
+    place->second = {&_pages.back(), centre - half, centre + half, share};
     if (number + 1 == IconsAcross * IconsAcross) {
         Finish();
     }

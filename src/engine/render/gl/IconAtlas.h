@@ -13,8 +13,12 @@ class IconAtlas {
 public:
     struct Icon {
         const Texture* Page = nullptr;
+        // Of the part of the square that the model takes, with its edge and a margin.
         Vec2 UvMin{0};
         Vec2 UvMax{1};
+        // That part's width and height, as shares of the square's side: a long, low model is
+        // (1, 0.3).
+        Vec2 Share{1};
     };
 
     IconAtlas();
@@ -25,7 +29,8 @@ public:
     void Finish();
 
 private:
-    void Photograph(Device& device, const Model& model) const;
+    // Returns the share of the square that the model takes.
+    Vec2 Photograph(Device& device, const Model& model) const;
 
     Target _studio;
     ViewBuffer _viewBuffer;

@@ -32,8 +32,10 @@ QuadBatch& InterfacePass::Batch() {
 void InterfacePass::Picture(const ui::Sprite& sprite, const ui::Rect& area, Color tint) {
     if (const auto* model = std::get_if<const Model*>(&sprite); model && *model) {
         const IconAtlas::Icon& icon = _icons.Find(_device, **model);
-        // Icons are square, whatever the rectangle.
-        const float half = std::min(area.Size().x, area.Size().y) / 2;
+        // As large as the rectangle lets the model be, in its own proportions: a long, low model
+        // fills a long, low rectangle.
+        const Vec2 side = area.Size() / icon.Share;
+        const Vec2 half = std::min(side.x, side.y) * icon.Share / 2.0f;
         Batch().AddPicture(*icon.Page, {area.Center() - half, area.Center() + half},
                            {icon.UvMin, icon.UvMax}, tint);
     } else if (const auto* texture = std::get_if<std::shared_ptr<const RenderTexture>>(&sprite)) {

@@ -6,6 +6,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/ui/Layouts.h"
 #include "game/catalogue/DinosaurBones.h"
+#include "game/common/Amounts.h"
 #include "game/events/Foundation.h"
 #include "game/events/Monetization.h"
 #include "game/events/Tools.h"
@@ -203,7 +204,7 @@ void RewardedButtonsGroup::OnCollect(const Collectable& collectable) {
     OfferBriefly(
         *_extraHardCurrency,
         [amount] { SaveSystem::Resources().AddCurrency(amount, ResourceTypes::HardCurrency); },
-        " +" + std::to_string(amount));
+        " +" + Amounts::Gems(amount));
 }
 
 void RewardedButtonsGroup::OfferBriefly(RewardedButtonPanel& panel, std::function<void()> reward,

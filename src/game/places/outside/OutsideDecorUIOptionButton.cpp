@@ -32,7 +32,8 @@ OutsideDecorUIOptionButton& OutsideDecorUIOptionButton::Build(ui::Node& row,
     option._nameText = face.Put<ui::Text>("OutsideDecorUIOptionButton._nameText",
                                           ui::At(Top, {0, -12}, {Size.x - 40, 58}),
                                           Theme::Ink.Sized(30), data.Name);
-    face.Put<ui::Image>("", ui::At(Top, {0, -72}, {Size.x - 54, 52}), skin);
+    face.Put<ui::Image>("OutsideDecorUIOptionButton._picture",
+                        ui::At(Top, {0, -72}, {Size.x - 54, 52}), skin);
     auto& mark = face.Put<ui::Panel>("OutsideDecorUIOptionButton._chosenMark",
                                      ui::At(Bottom, {0, 18}, {Size.x - 50, 96}),
                                      Theme::Flat(Theme::Green, 30));
@@ -46,12 +47,22 @@ OutsideDecorUIOptionButton& OutsideDecorUIOptionButton::Build(ui::Node& row,
     option._priceText = Pieces::Caption(*option._buyButton);
     option._rewardedPriceMark =
         Pieces::Pictogram(*option._buyButton, ui::At(Left, {28, 5}, Vec2(40)), Glyph::Play);
+    option._useButton =
+        face.Put<ui::Button>("OutsideDecorUIOptionButton._useButton",
+                             ui::At(Bottom, {0, 14}, {Size.x - 50, 100}), Theme::Key(Theme::Sand));
+    option._useButton->Put<ui::Text>("", ui::Fill({14, 16}, {0, 5}), Theme::Ink.Sized(34),
+                                     Localize("Shop_Item_Choosen"));
     option.Show();
     return option;
 }
 
 void OutsideDecorUIOptionButton::OnEnable() {
     Listen(_selectButton->OnClick, [this] {
+        raised::OnOptionButtonClicked.Raise(_data.Number);
+        ClickFeedback();
+    });
+    // Using an owned look is what a tap on its card does.
+    Listen(_useButton->OnClick, [this] {
         raised::OnOptionButtonClicked.Raise(_data.Number);
         ClickFeedback();
     });
@@ -65,6 +76,7 @@ void OutsideDecorUIOptionButton::Show() {
     _chosenMark->SetShown(_data.IsChoosen);
     _focusOutline->SetAlpha(_data.IsActive ? 1.0f : 0.0f);
     _buyButton->SetShown(!_data.IsOpen);
+    _useButton->SetShown(_data.IsOpen && !_data.IsChoosen);
     _rewardedPriceMark->SetShown(_data.IsRewarded);
     _buyButton->Style = Theme::Key(_data.IsRewarded ? Theme::Blue : Theme::Green);
     // The word keeps clear of the sign of the ad.

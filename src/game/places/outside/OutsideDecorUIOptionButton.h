@@ -16,8 +16,8 @@ struct OutsideDecorUIOptionData {
     bool IsActive = false;
 };
 
-// The card of one look in the decor window: a tap shows it on the yard, and a locked one has a
-// button that buys it.
+// The card of one look in the decor window: a tap shows it on the yard, a locked one has a button
+// that buys it, and an owned one not in use a button that puts it to use.
 class OutsideDecorUIOptionButton final : public Component {
 public:
     static constexpr Vec2 Size{250, 250};
@@ -39,4 +39,5 @@ private:
     Ref<ui::Button> _buyButton;
     Ref<ui::Text> _priceText;
     Ref<ui::Node> _rewardedPriceMark;
+    Ref<ui::Button> _useButton;
 };

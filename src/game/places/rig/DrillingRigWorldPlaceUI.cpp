@@ -5,7 +5,9 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/Localization.h"
 #include "engine/model/Model.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Screen.h"
 #include "game/common/GlobalConstants.h"
 #include "game/common/GlobalFunctions.h"
 #include "game/player/PlayerManager.h"
@@ -22,9 +24,46 @@ constexpr float BarAt = -0.52f;
 constexpr float TimerAt = -0.76f;
 // Of the bar's trough, which its fill starts at the left end of.
 constexpr float BarWidth = 1.5f;
+// The HUD's top bars and the warnings under them take this much of the top of the screen, in
+// interface units.
+constexpr float TopBarsRoom = 170;
+// The label comes down to stay below them, but no further than this, which keeps its last line
+// over the machine's roof.
+constexpr float LowestDrop = 0.55f;
 
 TextStyle LabelStyle(float height) {
     return {.Size = height, .MinSize = height / 2, .Tint = Colors::White, .Outline = Theme::Brown};
+}
+
+// How far a label whose top line reaches `top` must come down to stand below the HUD's top bars
+// on the screen.
+float DropBelowBars(Vec3 top) {
+    const Camera* camera = Camera::First();
+    if (!camera) {
+        return 0;
+    }
+    const ui::Screen& screen = ui::Screen::Get();
+    const Vec2 pixels(screen.Pixels());
+    const Mat4 toClip = camera->ViewProjection(pixels.x / pixels.y);
+    const float highest = 1 - 2 * TopBarsRoom / screen.Size().y;
+    const auto isClear = [&](float drop) {
+        const Vec4 clip = toClip * Vec4(top - Vec3(0, drop, 0), 1);
+        return clip.w <= 0 || clip.y / clip.w <= highest;
+    };
+    if (isClear(0)) {
+        return 0;
+    }
+    if (!isClear(LowestDrop)) {
+        return LowestDrop;
+    }
+    // The screen height falls with the drop, so halving finds the least that is enough.
+    float low = 0;
+    float high = LowestDrop;
+    for (int step = 0; step < 12; ++step) {
+        const float middle = (low + high) / 2;
+        (isClear(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 void Write(TextMesh& mesh, std::string_view text, Vec2 box) {
@@ -49,6 +88,7 @@ DrillingRigWorldPlaceUI& DrillingRigWorldPlaceUI::Build(Object& station, float h
     label._fill = fill;
     label._timerContainer = timer;
     label._timer = AddText(object, "TimerText", TimerAt, TimerBox);
+    label._height = height;
     label.SetAlpha(0);
     return label;
 }
@@ -129,6 +169,8 @@ Routine DrillingRigWorldPlaceUI::LookRoutine() {
             PlayerManager::Instance()->Points().CameraPoint->Position() - Owner().Position();
         const float yaw = glm::degrees(std::atan2(towards.x, towards.z));
         Owner().SetEuler({0, yaw + 180, 0});
+        const Vec3 top = Owner().Parent()->Position() + Vec3(0, _height + StatusBox.y / 2, 0);
+        Owner().SetLocalPosition({0, _height - DropBelowBars(top), 0});
         co_await NextFrame();
     }
 }

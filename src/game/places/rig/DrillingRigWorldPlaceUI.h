@@ -42,4 +42,6 @@ private:
     TaskHandle _looking;
     TaskHandle _fading;
     float _alpha = 0;
+    // Over the station, where the label stands when nothing on the screen is in its way.
+    float _height = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/Localization.h"
 #include "game/catalogue/GoodData.h"
+#include "game/common/Amounts.h"
 #include "game/events/Progression.h"
 #include "game/widgets/Pieces.h"
 
@@ -78,7 +79,9 @@ void DailyRewardCell::Initialize(const DailyReward& reward, DailyRewardStatus st
     _number = number;
     ShowPicture(*_icon, reward);
     _amount->SetActive(reward.HasCount());
-    _amount->SetText(fmt::format("x{}", reward.Count));
+    _amount->SetText(reward.Type == DailyRewardTypes::SoftCurrency
+                         ? Amounts::Money(reward.Count)
+                         : fmt::format("x{}", reward.Count));
     _day->SetText(fmt::format(fmt::runtime(Localize("DailyReward_Day")), number + 1));
     _pastState->SetActive(status == DailyRewardStatus::Claimed);
     const bool isToday = status == DailyRewardStatus::Active;

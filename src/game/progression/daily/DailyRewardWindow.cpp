@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
 #include "game/catalogue/GoodData.h"
+#include "game/common/Amounts.h"
 #include "game/events/Progression.h"
 #include "game/progression/ProgressionSounds.h"
 #include "game/records/DailyRecords.h"
@@ -98,6 +99,7 @@ std::string DailyRewardWindow::NameOf(const DailyReward& reward) {
     using enum DailyRewardTypes;
     switch (reward.Type) {
         case SoftCurrency:
+            return TypeText(reward, "Name") + " " + Amounts::Money(reward.Count);
         case HardCurrency:
             return fmt::format("{} x{}", TypeText(reward, "Name"), reward.Count);
         case Coupon:

@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/Localization.h"
 #include "game/catalogue/GoodData.h"
+#include "game/common/Amounts.h"
 #include "game/events/Progression.h"
 #include "game/progression/ProgressionSounds.h"
 #include "game/widgets/Pieces.h"
@@ -63,8 +64,11 @@ void LevelUpWindow::OnLevelUpButtonClick(const PlayerLevelReward& reward, int le
 }
 
 std::string LevelUpWindow::RewardCaption(const PlayerLevelReward& reward) {
-    return reward.HasAmount() ? fmt::format("x{}", reward.Amount)
-                              : Localize("LevelUp_Reward_FullRecovery");
+    if (!reward.HasAmount()) {
+        return Localize("LevelUp_Reward_FullRecovery");
+    }
+    return reward.Type == PlayerLevelRewardTypes::SoftCurrency ? Amounts::Money(reward.Amount)
+                                                               : fmt::format("x{}", reward.Amount);
 }
 
 void LevelUpWindow::Initialize() {

@@ -1,10 +1,13 @@
 #include "game/progression/tasks/TaskPanel.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
+#include "game/common/Amounts.h"
 #include "game/common/GlobalConstants.h"
 #include "game/common/GlobalFunctions.h"
 #include "game/events/Foundation.h"
@@ -133,8 +136,8 @@ void TaskPanel::UpdateTask(const TaskData& task) {
                                           _meterPostfix, task.Target, _meterPostfix));
             break;
         case TaskTypes::SellItemsPrice:
-            _counter->SetText(
-                fmt::format("{}$/{}$", Shortest(task.Counter), Shortest(task.Target)));
+            _counter->SetText(Amounts::Money(std::llround(task.Counter)) + "/" +
+                              Amounts::Money(std::llround(task.Target)));
             break;
         default:
             _counter->SetText(fmt::format("{}/{}", Shortest(task.Counter), Shortest(task.Target)));

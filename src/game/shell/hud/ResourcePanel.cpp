@@ -6,6 +6,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
+#include "game/common/Amounts.h"
 #include "game/events/Foundation.h"
 #include "game/events/Progression.h"
 #include "game/events/Shell.h"
@@ -24,8 +25,8 @@ constexpr float FadeTime = 0.2f;
 
 // As a whole number, and money with its sign.
 std::string Format(ResourceTypes type, float amount) {
-    const std::string number = fmt::format("{:.0f}", std::nearbyint(amount));
-    return type == ResourceTypes::Money ? number + " $" : number;
+    const auto whole = static_cast<long long>(std::nearbyint(amount));
+    return type == ResourceTypes::Money ? Amounts::Money(whole) : Amounts::Gems(whole);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
 #include "game/catalogue/CollectableSO.h"
+#include "game/common/Amounts.h"
 #include "game/events/Places.h"
 #include "game/events/Progression.h"
 #include "game/events/Stations.h"
@@ -87,10 +88,10 @@ void Thought::OnCollect(const CollectableSO& collectable, bool isNotFirstTime) {
                     ": " + collectable.GetLocalizedName());
     } else if (collectable.SellCurrency == ResourceTypes::Money) {
         ShowThought(ThoughtTypes::OnFoundAutoSellCollectable,
-                    fmt::format(": +{}$!", collectable.SellPrice));
+                    ": +" + Amounts::Money(collectable.SellPrice) + "!");
     } else {
         ShowThought(ThoughtTypes::OnFoundHardCurrency,
-                    fmt::format(": +{}!", collectable.SellPrice));
+                    ": +" + Amounts::Gems(collectable.SellPrice) + "!");
     }
 }
 

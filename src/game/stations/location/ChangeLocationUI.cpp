@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
 #include "engine/ui/Layouts.h"
+#include "game/common/Amounts.h"
 #include "game/events/Stations.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/services/ads/AdsSystem.h"
@@ -89,7 +90,7 @@ void ChangeLocationUI::OfferFreeMoney() {
                     self->AfterReal(ReofferDelay, [self] { self->OfferFreeMoney(); });
             }
         },
-        "", "+" + std::to_string(amount));
+        "", "+" + Amounts::Money(amount));
 }
 
 void ChangeLocationUI::UpdateLocationsPanels() {

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/Localization.h"
 #include "engine/ui/Layouts.h"
+#include "game/common/Amounts.h"
 #include "game/events/Stations.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/widgets/Pieces.h"
@@ -117,11 +118,12 @@ void BuyButton::SetGameCurrencyState() {
     _shine->SetShown(false);
     _priceIAPText->SetText("");
     const bool isHard = _price.CurrencyType == ResourceTypes::HardCurrency;
-    _priceGameMoneyText->SetText(std::to_string(_price.Price) + (isHard ? "" : " $"));
+    const std::string price = isHard ? Amounts::Gems(_price.Price) : Amounts::Money(_price.Price);
+    _priceGameMoneyText->SetText(price);
     _priceGameMoneyText->SetShown(true);
     _hardCurrencyImage->SetShown(isHard);
     // The gem sits just before the number, which stays in the middle.
-    const float numberWidth = 0.56f * 40 * static_cast<float>(std::to_string(_price.Price).size());
+    const float numberWidth = 0.56f * 40 * static_cast<float>(price.size());
     const float gem = _hardCurrencyImage->Size().x;
     _hardCurrencyImage->SetOffset(
         {std::max(0.0f, (_priceGameMoneyText->Size().x - numberWidth) / 2 - gem - 6), 0});

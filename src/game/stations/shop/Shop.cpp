@@ -1,6 +1,7 @@
 #include "game/stations/shop/Shop.h"
 
 #include "engine/assets/Assets.h"
+#include "game/common/Amounts.h"
 #include "game/events/Foundation.h"
 #include "game/events/Progression.h"
 #include "game/events/Stations.h"
@@ -65,7 +66,7 @@ void Shop::OfferFreeCurrency(RewardedButtonPanel& panel, ResourceTypes type) {
                             [self, offered, type] { self->OfferFreeCurrency(*offered, type); });
             }
         },
-        "", "+" + std::to_string(amount) + (type == ResourceTypes::Money ? " $" : ""));
+        "", "+" + (type == ResourceTypes::Money ? Amounts::Money(amount) : Amounts::Gems(amount)));
 }
 
 void Shop::OnEnable() {
@@ -148,7 +149,8 @@ void Shop::SpawnGoodsPanels() {
     _ui->SetupCoupons();
 }
 
-// Large cards stand in a row; small ones stack in pairs, one above the middle and one below.
+// Large cards stand in a row; small ones stack in pairs, one above the middle and one below, so
+// that they make two even rows: one left alone stands in the upper.
 float Shop::PlaceCards() {
     if (_activeGoods.empty()) {
         return 0;
@@ -175,10 +177,6 @@ float Shop::PlaceCards() {
         if (sign > 0 && !isLast && _activeGoods[number + 1]->PanelSize == ShopPanelSizes::Small) {
             sign = -1;
             continue;
-        }
-        if (sign > 0) {
-            // A small card alone in its column stands in the middle.
-            positions.back().y = 0;
         }
         sign = 1;
         if (!isLast) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Localization.h"
 #include "engine/ui/Layouts.h"
+#include "game/common/Amounts.h"
 #include "game/events/Stations.h"
 #include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
@@ -203,7 +204,8 @@ void ShopUpgradePanel::Initialize(const GoodData& good) {
                                       {isChoiceShown ? width - ChooseWidth - 12 : width, size.y}));
 
     _infoButton->SetShown(good.HasInfo() && !TutorialStatus::IsRunning());
-    _recommendedPanel->SetShown(good.IsRecommended && !state.IsOpen);
+    // A card that cannot be bought is no pick at all.
+    _recommendedPanel->SetShown(good.IsRecommended && !state.IsOpen && !isLocked);
     _profitPanel->SetShown(good.HasSaleProfit);
     _profitText->SetText(Localize("Shop_Profit") + ": " + std::to_string(good.ProfitPercent) + "%");
     _iapState->SetShown(good.Price.IsIAP() && !isCurrency && !state.IsOpen);
@@ -214,7 +216,8 @@ void ShopUpgradePanel::ShowCurrency(const GoodData& good) {
     const bool isMoney = good.Good.Type == GoodTypes::GameCurrency;
     _currencyAmountRow->SetShown(isHard || isMoney);
     _currencyGem->SetShown(isHard);
-    const std::string amount = std::to_string(good.Good.Amount) + (isMoney ? " $" : "");
+    const std::string amount =
+        isMoney ? Amounts::Money(good.Good.Amount) : Amounts::Gems(good.Good.Amount);
     _currencyAmount->SetText(amount);
     // As wide as its digits, so that the gem stands right beside them.
     _currencyAmount->SetSize(
@@ -223,6 +226,7 @@ void ShopUpgradePanel::ShowCurrency(const GoodData& good) {
 
 void ShopUpgradePanel::LockForTutorial() {
     _lock->SetShown(true);
+    _recommendedPanel->SetShown(false);
     _lockText->SetText("");
 }
 

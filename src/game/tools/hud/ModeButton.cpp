@@ -83,4 +83,6 @@ void ModeButton::Adopt(bool isOn) {
 void ModeButton::UpdateView() {
     _canvasGroup->SetPresent(IsAvailable() && !_isStationOpen && !_isTutorialActive);
     _button->Style = Theme::Key(_onOffStatus ? Theme::Green : Theme::Sand, Theme::Round);
+    // A press would change nothing, so it looks as a disabled button does.
+    _button->SetTint(Colors::White.Shaded(CanBePressed() ? 1 : ui::Button::DisabledShade));
 }

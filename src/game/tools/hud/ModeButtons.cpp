@@ -14,11 +14,8 @@ void AutoDiggingButton::OnEnable() {
     SwitchOffWhenInterrupted();
     Listen(events::MiniGame::OnStartMiniGame, [this] { Switch(false); });
     Listen(events::PlayerLevelPanel::OnLevelUpClick, [this] { Switch(false); });
-    Listen(events::StaminaHandler::OnChangeStaminaStatus, [this](bool isLeft) {
-        if (!isLeft) {
-            Switch(false);
-        }
-    });
+    Listen(events::StaminaHandler::OnChangeStaminaStatus,
+           [this](bool isLeft) { isLeft ? UpdateView() : Switch(false); });
     Listen(events::ToolHandler::OnActivateToolType, [this](HandObjectsTypes tool) {
         _isShovelHeld = tool == HandObjectsTypes::Shovel;
         _isShovelHeld ? UpdateView() : Switch(false);
@@ -67,11 +64,8 @@ void RadarModeButton::OnEnable() {
     Listen(events::RadarCollectable::OnCollectRadar,
            [this] { After(0.2f, [this] { Adopt(true); }); });
     Listen(events::StaminaHandler::OnRestoreRadarStamina, [this] { Switch(true); });
-    Listen(events::StaminaHandler::OnChangeRadarStaminaStatus, [this](bool isLeft) {
-        if (!isLeft) {
-            Switch(false);
-        }
-    });
+    Listen(events::StaminaHandler::OnChangeRadarStaminaStatus,
+           [this](bool isLeft) { isLeft ? UpdateView() : Switch(false); });
 }
 
 bool RadarModeButton::IsAvailable() const {

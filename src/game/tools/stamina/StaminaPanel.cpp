@@ -17,7 +17,7 @@ constexpr float OfferValue = 0.82f;
 void StaminaPanel::Build(ui::Node& hud) {
     using namespace ui::Anchor;
     auto& group =
-        hud.Put<ui::Group>("StaminaPanel._canvasGroup", ui::At(Top, {-130, -34}, {340, 68}));
+        hud.Put<ui::Group>("StaminaPanel._canvasGroup", ui::At(Top, {-142, -34}, {320, 68}));
     group.Attach<HudHider>(group);
     auto& panel = group.Attach<StaminaPanel>();
     panel._taskBoostEffect = group.Put<ui::Panel>("StaminaPanel._taskBoostEffect", ui::Fill(-9),
@@ -33,10 +33,8 @@ void StaminaPanel::Build(ui::Node& hud) {
     panel._warningText->Attach<Animator>("pulse");
     panel._warningText->SetActive(false);
 
-    panel._infiniteStaminaOfferButton = group.Put<ui::Button>(
-        "StaminaPanel._infiniteStaminaOfferButton", ui::At(Right, {70, 0}, Vec2(96)),
-        Theme::Key(Theme::Orange, Theme::Round));
-    Pieces::Icon(*panel._infiniteStaminaOfferButton, ui::Fill({16, 16}, {0, 5}), "icon_infinity");
+    panel._infiniteStaminaOfferButton =
+        Pieces::BarEndButton(group, "StaminaPanel._infiniteStaminaOfferButton");
     panel._infiniteStaminaOfferButton->SetActive(false);
 }
 

@@ -3,8 +3,10 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
+#include "engine/ui/Controls.h"
 #include "game/events/Foundation.h"
 #include "game/events/Player.h"
+#include "game/events/Tools.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/tools/stamina/StaminaSettingsSO.h"
 #include "game/widgets/Pieces.h"
@@ -69,7 +71,8 @@ InteractionView& InteractionView::Build(ui::Node& controls, Joystick& lookPad) {
     view._button = button;
     view._popScaleTransform = face;
     view._touchField = lookPad;
-    view._buttonBackground = face.Put<ui::Panel>("", ui::Fill(), Theme::Invisible);
+    view._buttonBackground =
+        face.Put<ui::Panel>("InteractionView._buttonBackground", ui::Fill(), Theme::Invisible);
     view._buttonIcon = Pieces::Pictogram(face, ui::Centered(Vec2(96), {0, 6}), Glyph::Hand,
                                          Theme::Ink.Tinted(Theme::Grey));
     view._buttonIcon->Name = "InteractionView._buttonIcon";
@@ -93,6 +96,10 @@ void InteractionView::OnEnable() {
     Listen(_button->OnLost, &InteractionView::OnPointerLost);
     Listen(events::MiniGame::OnStartMiniGame, [this] { SetHidden(true); });
     Listen(events::MiniGame::OnExitMiniGame, [this] { SetHidden(false); });
+    Listen(events::StaminaHandler::OnChangeStaminaStatus, [this](bool isLeft) {
+        _hasEnergy = isLeft;
+        ShadeForEnergy();
+    });
 }
 
 void InteractionView::SetHidden(bool isHidden) {
@@ -119,6 +126,14 @@ void InteractionView::SetInteractionView(const Prompt& offered) {
                                                           : Theme::Green,
                                           Theme::Round);
     _buttonBackground->Style.Lip = 18;
+    ShadeForEnergy();
+}
+
+// Out of energy, digging is still what the ground offers, but the button is drawn as one that
+// cannot be pressed.
+void InteractionView::ShadeForEnergy() {
+    const bool isDisabled = !_hasEnergy && _currentInteractionType == InteractionTypes::Dig;
+    _buttonBackground->SetTint(Colors::White.Shaded(isDisabled ? ui::Button::DisabledShade : 1));
 }
 
 void InteractionView::OnPointerDown(const ui::Touch& touch) {

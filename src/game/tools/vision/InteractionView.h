@@ -16,6 +16,7 @@ private:
     void OnPointerUp(const ui::Touch& touch);
     void OnPointerLost(const ui::Touch& touch);
     void SetHidden(bool isHidden);
+    void ShadeForEnergy();
 
     Ref<ui::TouchArea> _button;
     Ref<ui::Node> _popScaleTransform;
@@ -27,4 +28,5 @@ private:
     Ref<Joystick> _touchField;
     InteractionTypes _currentInteractionType = InteractionTypes::Empty;
     bool _isHidden = false;
+    bool _hasEnergy = true;
 };

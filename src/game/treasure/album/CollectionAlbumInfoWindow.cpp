@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
 #include "game/catalogue/CollectableRarityColorsSO.h"
+#include "game/common/Amounts.h"
 #include "game/events/Treasure.h"
 #include "game/services/haptics/VibrateSystem.h"
 #include "game/services/sound/SoundSystem.h"
@@ -20,11 +21,6 @@ const Vec2 PreviewSize{560};
 constexpr float FactsLeft = 660;
 constexpr float FactsWidth = 580;
 constexpr float FactHeight = 50;
-
-// Kilograms as grams, in the shortest form that reads back as the same number.
-std::string Grams(float kilograms) {
-    return fmt::format("{}", kilograms * 1000);
-}
 
 }  // namespace
 
@@ -132,10 +128,8 @@ void CollectionAlbumInfoWindow::Show(const CollectableSO& config) {
     _canvasGroup->SetTakesInput(true);
     _name->SetText(config.GetLocalizedName());
     _description->SetText(config.GetLocalizedDesc());
-    _price->SetText(fmt::format("{}: {}$", Localize("Station_Album_Info_Price"), config.SellPrice));
-    _weight->SetText(fmt::format("{}: {} {}", Localize("Station_Album_Info_Weight"),
-                                 Grams(config.Weight),
-                                 Localize("Station_Album_Info_Weight_Grams")));
+    _price->SetText(Localize("Station_Album_Info_Price") + ": " + Amounts::Money(config.SellPrice));
+    _weight->SetText(Localize("Station_Album_Info_Weight") + ": " + Amounts::Weight(config.Weight));
     const auto& rarities = Assets::Settings<CollectableRarityColorsSO>();
     _rarity->SetText(Localize("Station_Album_Info_Rarity") + ":");
     _rarityChip->Style.Face = rarities.GetColor(config.Rarity);

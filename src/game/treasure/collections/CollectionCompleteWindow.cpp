@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
+#include "game/common/Amounts.h"
 #include "game/events/Treasure.h"
 #include "game/foundation/GameController.h"
 #include "game/services/haptics/VibrateSystem.h"
@@ -24,7 +25,7 @@ constexpr float ShadeTime = 0.3f;
 constexpr float ReofferDelay = 2;
 
 std::string ClaimText(int reward) {
-    return fmt::format("{} {}$", Localize("Collection_Claim"), reward);
+    return Localize("Collection_Claim") + " " + Amounts::Money(reward);
 }
 
 float Fade() {
@@ -121,7 +122,7 @@ void CollectionCompleteWindow::OfferAd() {
                 self->OnRewardedUnlock();
             }
         },
-        "", fmt::format("{}$", 2 * _reward));
+        "", Amounts::Money(2 * _reward));
 }
 
 void CollectionCompleteWindow::OnRewardedUnlock() {
