@@ -199,7 +199,6 @@ private:
     void Hunt() {
         for (int turn = 0; turn < MostDigsOfATrip; ++turn) {
             if (!_hasRoom) {
-                _hasFilledABackpack = true;
                 return;
             }
             // A level reached, a tip or a break for an ad.
@@ -423,30 +422,33 @@ private:
     }
 
     struct Choice {
+        ShopCategories Category;
         int Card;
         int Price;
         std::string Name;
     };
 
-    // The cheapest upgrade of a tab that the money buys, by the number of its card among those
-    // with a button.
-    static std::optional<Choice> CheapestIn(ShopCategories category) {
+    // The cheapest upgrade on the tabs that the money buys, with the number of its card among
+    // those of its tab with a button.
+    static std::optional<Choice> Cheapest(std::initializer_list<ShopCategories> tabs) {
         std::optional<Choice> cheapest;
-        int card = 0;
-        for (const GoodData& good : Assets::Settings<ShopCatalogue>().Goods) {
-            if (good.Category != category) {
-                continue;
+        for (const ShopCategories category : tabs) {
+            int card = 0;
+            for (const GoodData& good : Assets::Settings<ShopCatalogue>().Goods) {
+                if (good.Category != category) {
+                    continue;
+                }
+                const GoodState state = GoodState::Of(good, Record().Shop);
+                const PriceData& price = state.Price;
+                if (state.HasButton && !state.IsAtTop && price.IsGameCurrency() &&
+                    price.CurrencyType == ResourceTypes::Money &&
+                    price.Price <= Record().Resources.Money() && card < CardsInSight &&
+                    (!cheapest || price.Price < cheapest->Price)) {
+                    cheapest = Choice{category, card, price.Price, good.Name};
+                }
+                // A card without a button, the one fully upgraded, gives its number to the next.
+                card += state.HasButton ? 1 : 0;
             }
-            const GoodState state = GoodState::Of(good, Record().Shop);
-            const PriceData& price = state.Price;
-            if (state.HasButton && !state.IsAtTop && price.IsGameCurrency() &&
-                price.CurrencyType == ResourceTypes::Money &&
-                price.Price <= Record().Resources.Money() && card < CardsInSight &&
-                (!cheapest || price.Price < cheapest->Price)) {
-                cheapest = Choice{card, price.Price, good.Name};
-            }
-            // A card without a button, the one fully upgraded, gives its number to the next.
-            card += state.HasButton ? 1 : 0;
         }
         return cheapest;
     }
@@ -461,36 +463,28 @@ private:
         throw DriveError(fmt::format("the shop has no tab of {}", NameOf(category)));
     }
 
-    // Buys what makes digging better, as much as the money buys, the cheapest first: shovels, and
-    // a bigger backpack once one has filled. Says whether it bought anything.
+    // Buys a better shovel and a bigger backpack, as much as the money buys, the cheapest first.
+    // Says whether it bought anything.
     bool Shop() {
-        std::vector<ShopCategories> wanted{ShopCategories::Shovels};
-        if (_hasFilledABackpack) {
-            wanted.push_back(ShopCategories::Backpacks);
-        }
         bool isOpen = false;
         bool hasBought = false;
-        for (const ShopCategories category : wanted) {
-            while (const std::optional<Choice> choice = CheapestIn(category)) {
-                if (!isOpen) {
-                    Visit({2, 9}, {4.4f, 12.6f}, {4.4f, 1.3f, 15.6f});
-                    isOpen = true;
-                }
-                TryTap(fmt::format("ShopUI._categoriesButtons#{}", TabOf(category)));
-                _game.Wait(0.3);
-                const int before = Record().Resources.Money();
-                TryTap(fmt::format("ShopUpgradePanel._buyButton#{}", choice->Card));
-                _game.Wait(0.5);
-                if (Record().Resources.Money() >= before) {
-                    break;
-                }
-                fmt::print("  bought {} for {} at {:.1f} min\n", Localize(choice->Name),
-                           before - Record().Resources.Money(), Minutes());
-                hasBought = true;
-                if (category == ShopCategories::Backpacks) {
-                    _hasFilledABackpack = false;
-                }
+        while (const std::optional<Choice> choice =
+                   Cheapest({ShopCategories::Shovels, ShopCategories::Backpacks})) {
+            if (!isOpen) {
+                Visit({2, 9}, {4.4f, 12.6f}, {4.4f, 1.3f, 15.6f});
+                isOpen = true;
             }
+            TryTap(fmt::format("ShopUI._categoriesButtons#{}", TabOf(choice->Category)));
+            _game.Wait(0.3);
+            const int before = Record().Resources.Money();
+            TryTap(fmt::format("ShopUpgradePanel._buyButton#{}", choice->Card));
+            _game.Wait(0.5);
+            if (Record().Resources.Money() >= before) {
+                break;
+            }
+            fmt::print("  bought {} for {} at {:.1f} min\n", Localize(choice->Name),
+                       before - Record().Resources.Money(), Minutes());
+            hasBought = true;
         }
         if (isOpen) {
             TryTap("ShopUI._exitButton");
@@ -569,7 +563,6 @@ private:
 
     Driver& _game;
     bool _hasRoom = true;
-    bool _hasFilledABackpack = false;
     Subscription _room;
     Subscription _taken;
     Subscription _dug;
