@@ -202,8 +202,8 @@ private:
                 return;
             }
             // A level reached, a tip or a break for an ad.
-            if (!IsFreeToPlay() || OffersAWayOut()) {
-                BackToPlay();
+            if ((!IsFreeToPlay() || OffersAWayOut()) && !BackToPlay()) {
+                return;
             }
             if (TakeWhatLiesFree()) {
                 continue;
@@ -502,13 +502,20 @@ private:
 
     // Whatever window opened on the way (a level reached, a lesson, a gift) is dealt with as a
     // player would, so that the sticks are there again.
-    void BackToPlay() {
+    // Says whether the way back was found; when it was not, tells what stood in the way.
+    bool BackToPlay() {
         for (int step = 0; step < 12 && (!IsFreeToPlay() || OffersAWayOut()); ++step) {
             try {
                 StepBack(_game, [](size_t) { return 0; });
             } catch (const DriveError&) {}
             _game.Wait(1);
         }
+        const bool isBack = IsFreeToPlay() && !OffersAWayOut();
+        if (!isBack) {
+            fmt::print("  no way back to play at {:.1f} min, among {}\n", Minutes(),
+                       ShownWidgetNames());
+        }
+        return isBack;
     }
 
     // A player who is caught on something hops, and then goes round by the open yard.
