@@ -1,3 +1,4 @@
+#include "drive/TutorialWalkthrough.h"
 #include "game/events/Foundation.h"
 #include "game/events/Progression.h"
 #include "game/events/Tools.h"
@@ -79,11 +80,17 @@ TEST_F(PointerTest, EachKindShowsOnceWhileItsCauseLastsAndSaysHowFar) {
     EXPECT_FALSE(IsShown("Pointer._pointerIcon"));
 }
 
-TEST_F(PointerTest, TheTutorialLeadsToTheCrossAndNoFurtherOnceThere) {
+// At the cross, a player who has walked onto it has to find it again to dig there.
+TEST_F(PointerTest, TheTutorialMarksTheCrossUntilTheFirstDigThere) {
     Start(R"("Tutorial": {"CurrentState": 2})");
     _game->Wait(0.5);
     EXPECT_TRUE(IsShown("Pointer._pointerIcon"));
-    _game->Walk({-7.5f, 3.5f});
+    walkthrough::Play(*_game, TutorialStates::GoToDigZone);
     _game->Wait(0.5);
+    ASSERT_EQ(walkthrough::Step(), TutorialStates::StartDigging);
+    EXPECT_TRUE(IsShown("Pointer._pointerIcon"));
+    walkthrough::Play(*_game, TutorialStates::StartDigging);
+    _game->Wait(0.5);
+    EXPECT_NE(walkthrough::Step(), TutorialStates::StartDigging);
     EXPECT_FALSE(IsShown("Pointer._pointerIcon"));
 }
