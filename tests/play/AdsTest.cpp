@@ -262,6 +262,27 @@ TEST_F(AdsTest, WindowsOverPlayKeepTheBannersStripClearAndItsCloseButtonStandsBe
     }
 }
 
+// The tool bar, and the bar of bombs above it, rise above the banner while it is up.
+TEST_F(AdsTest, TheToolBarsStandAboveTheBanner) {
+    Start(R"("Shop": {"Bombs": {"Amounts": [2]}})");
+    _game->Wait(DesktopMediation::LoadDelay * 2);
+    const auto bottomOf = [](const char* bar) { return ui::FindWidget(bar)->Area.Min.y; };
+    const float alone = bottomOf("ToolsInventoryUI._canvasGroup");
+    Ads().TryToShowBanner();
+    _game->Wait(1);
+    const auto banner = ui::FindWidget("Ad.banner");
+    ASSERT_TRUE(banner);
+    const auto toolBar = ui::FindWidget("ToolsInventoryUI._canvasGroup");
+    EXPECT_TRUE(toolBar->Area.Within(banner->Area).IsEmpty());
+    // Units count up from the bottom.
+    EXPECT_GT(bottomOf("ToolsInventoryUI._canvasGroup"), alone);
+    _game->Tap("ToolsInventoryUI._bombButton");
+    _game->Wait(0.5);
+    const auto bombs = ui::FindWidget("ToolsContextInventoryUI._canvasGroup");
+    ASSERT_TRUE(bombs);
+    EXPECT_GE(bombs->Area.Min.y, toolBar->Area.Max.y);
+}
+
 namespace {
 
 // The play screen's watch-ad buttons, with the ads loaded.

@@ -24,17 +24,43 @@ inline float WidthOf(int buttons) {
     return buttons * ButtonSize + std::max(buttons - 1, 0) * Spacing + 2 * Margin;
 }
 
-// `row` 0 is the tool bar, 1 the bar of models above it; both rise together. Risen, the tool bar
-// keeps clear of the move stick and the big button, and the bar above it of the mode buttons.
-inline void Place(ui::Node& bar, float width, int row, float toolBarWidth) {
+struct Span {
+    float Left = 0;
+    float Right = 0;
+};
+
+// Where a bar of that width lies across the screen in its row.
+inline Span SpanOf(float width, int row, bool isLifted) {
     const float screen = ui::Screen::Get().Size().x;
     const float lane = screen - LeftClearance - RightClearance;
-    const bool isLifted = toolBarWidth > lane;
-    const float bottom = (isLifted ? AboveJumpButton : Bottom) + row * RowHeight;
     const float farthestRight =
         isLifted ? screen - (row == 0 ? BigButtonClearance : ModeButtonsClearance) : screen;
     const float right = std::min(LeftClearance + (lane + width) / 2, farthestRight);
-    const float left = std::max(right - width, row == 0 ? LeftClearance : EdgeClearance);
+    return {std::max(right - width, row == 0 ? LeftClearance : EdgeClearance), right};
+}
+
+// The top of what a layer above claims of the bottom of the screen under the tool bar, an
+// advertising banner say; 0 when nothing is claimed there.
+inline float ClaimedFloor(const ui::Node& bar, Span toolBar) {
+    float floor = 0;
+    for (const ui::Rect& claim : ui::Screen::Get().ClaimedOver(bar)) {
+        if (claim.Min.y <= Bottom && claim.Min.x < toolBar.Right && claim.Max.x > toolBar.Left) {
+            floor = std::max(floor, claim.Max.y);
+        }
+    }
+    return floor;
+}
+
+// `row` 0 is the tool bar, 1 the bar of models above it; both rise together, above whatever is
+// claimed below the tool bar too. Risen, the tool bar keeps clear of the move stick and the big
+// button, and the bar above it of the mode buttons.
+inline void Place(ui::Node& bar, float width, int row, float toolBarWidth) {
+    const float screen = ui::Screen::Get().Size().x;
+    const bool isLifted = toolBarWidth > screen - LeftClearance - RightClearance;
+    const float floor =
+        isLifted ? AboveJumpButton : Bottom + ClaimedFloor(bar, SpanOf(toolBarWidth, 0, false));
+    const float bottom = floor + row * RowHeight;
+    const auto [left, right] = SpanOf(width, row, isLifted);
     bar.SetSize({width, bar.Size().y});
     bar.SetOffset({left + width / 2 - screen / 2, bottom});
 }
