@@ -8,6 +8,7 @@
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
 #include "game/tools/shovel/ShovelsHandler.h"
+#include "game/tools/stamina/StaminaSettingsSO.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -140,8 +141,9 @@ TEST_F(DiggingTest, AShaftDugStraightDownIsWideEnoughToFollow) {
 }
 
 TEST_F(DiggingTest, AutoDigRunsUntilTheEnergyIsGoneAndTapsHurryIt) {
-    // Four and a half digs' worth.
-    Start(R"("Stamina": 0.06)");
+    // Four and a half digs' worth, at a hundred digs to a full bar.
+    Start(R"("Stamina": 0.045)");
+    ASSERT_EQ(Assets::Settings<StaminaSettingsSO>().EnoughToDigs, 100);
     _game->Place(Vec3(0));
     _game->Look({0, 0, 0.2f});
     _game->Wait(0.3);

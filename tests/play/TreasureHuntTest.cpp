@@ -31,7 +31,9 @@ protected:
     static std::vector<Kept> Buried() {
         std::vector<Kept> buried;
         for (const Ref<Collectable>& find : Finds()) {
-            const bool isKept = !find->IsGift() && find->Item().Type != CollectableTypes::Key;
+            // Rubbish crumbles away by itself a while after it is dug up.
+            const bool isKept =
+                !find->IsGift() && !find->IsTrash() && find->Item().Type != CollectableTypes::Key;
             if (!find->IsReadyToCollect() && isKept) {
                 buried.push_back({find->Item().CollectableKey(), find->Owner().Position()});
             }
