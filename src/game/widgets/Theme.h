@@ -63,6 +63,15 @@ inline ui::PanelStyle Key(Color color, float radius = 32) {
 
 }  // namespace Theme
 
+// The column down the HUD's left edge: the daily tasks, and the advertised boosts under them.
+namespace HudColumn {
+
+inline constexpr float Left = 24;
+inline constexpr float Width = 560;
+inline constexpr float Right = Left + Width;
+
+}  // namespace HudColumn
+
 // What lies over what.
 namespace CanvasOrder {
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr Vec2 PanelSize{560, 168};
+constexpr Vec2 PanelSize{HudColumn::Width, 168};
 constexpr float Padding = 22;
 const ui::PanelStyle PanelFace{
     .Face = Theme::Cream, .Radius = 30, .Border = 5, .BorderColor = Theme::Brown, .Lip = 8};
@@ -33,8 +33,8 @@ std::string Shortest(float value) {
 
 void TaskPanel::Build(ui::Node& hud) {
     using namespace ui::Anchor;
-    auto& group =
-        hud.Put<ui::Group>("TaskPanel._canvasGroup", ui::At(TopLeft, {24, -222}, PanelSize));
+    auto& group = hud.Put<ui::Group>("TaskPanel._canvasGroup",
+                                     ui::At(TopLeft, {HudColumn::Left, -222}, PanelSize));
     group.Put<ui::Panel>("", ui::Fill(), PanelFace);
     auto& panel = group.Attach<TaskPanel>();
     panel._canvasGroup = group;

@@ -15,6 +15,8 @@ protected:
     void Awake() override;
     void HideMessage();
     void GetReady();
+    // Where it comes up from the next time it shows.
+    void SetPlace(Vec2 offset) { _panelStartPosition = offset; }
 
     Ref<ui::Text> _messageText;
     Ref<ui::Group> _messageGroup;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/Screen.h"
 #include "game/catalogue/CollectableSO.h"
 #include "game/common/Amounts.h"
 #include "game/events/Places.h"
@@ -17,12 +18,16 @@
 namespace {
 
 constexpr Vec2 Place{0, -214};
+// Below the HUD's left column, on a screen too narrow for the line beside it.
+constexpr Vec2 PlaceBelow{0, -440};
+constexpr Vec2 Size{1100, 84};
+constexpr float NarrowestBeside = 640;
+constexpr float Gap = 16;
 
 }  // namespace
 
 void Thought::Build(ui::Node& hud) {
-    auto& group =
-        hud.Put<ui::Group>("Thought._messageGroup", ui::At(ui::Anchor::Top, Place, {1100, 84}));
+    auto& group = hud.Put<ui::Group>("Thought._messageGroup", ui::At(ui::Anchor::Top, Place, Size));
     group.SetAlpha(0);
     group.SetTakesInput(false);
     // The tutorial's task line takes its place while it runs, and the thought goes beneath; the
@@ -112,5 +117,15 @@ void Thought::TryToShowMessage(const std::string& line) {
         return;
     }
     _messageText->SetText(line);
+    KeepClearOfTheLeftColumn();
     ShowMessage(_delayPerSymbol * static_cast<float>(DecodeUtf8(line).size()));
+}
+
+// The line stands between the HUD's left column and the same room on the right, or, where that
+// leaves too little of it, below the column.
+void Thought::KeepClearOfTheLeftColumn() {
+    const float beside = ui::Screen::Get().Size().x - 2 * (HudColumn::Right + Gap);
+    const bool fits = beside >= NarrowestBeside;
+    _messageGroup->SetSize({fits ? std::min(beside, Size.x) : Size.x, Size.y});
+    SetPlace(fits ? Place : PlaceBelow);
 }

@@ -28,6 +28,7 @@ private:
     // An item has gone into the collection album.
     void OnCollect(const CollectableSO& collectable, bool isNotFirstTime);
     void TryToShowMessage(const std::string& line);
+    void KeepClearOfTheLeftColumn();
 
     float _delayPerSymbol = 0.06f;
 };
