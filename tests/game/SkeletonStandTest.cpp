@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -116,6 +117,15 @@ std::vector<Placed> Mount(const DinosaurBoneCollectablesListSO& list) {
     return parts;
 }
 
+// Each location's skeleton in turn, named in what fails.
+void ForEachSkeleton(const std::function<void(const DinosaurBoneCollectablesListSO&)>& check) {
+    for (const DinosaurBoneCollectablesListSO& list :
+         Assets::Settings<DinosaurBonesListsSettingsSO>().Lists) {
+        SCOPED_TRACE(NameOf(list.Scene));
+        check(list);
+    }
+}
+
 class SkeletonStandTest : public EngineTest {};
 
 }  // namespace
@@ -124,9 +134,7 @@ class SkeletonStandTest : public EngineTest {};
 // hangs in the air apart from the others.
 TEST_F(SkeletonStandTest, EverySkeletonStandsWholeOnItsStand) {
     constexpr float Slack = 0.03f;
-    for (const DinosaurBoneCollectablesListSO& list :
-         Assets::Settings<DinosaurBonesListsSettingsSO>().Lists) {
-        SCOPED_TRACE(NameOf(list.Scene));
+    ForEachSkeleton([](const DinosaurBoneCollectablesListSO& list) {
         ASSERT_NE(list.Stand, nullptr);
         const Bounds stand = list.Stand->GetMesh()->Extent;
         std::vector<Bounds> bones;
@@ -145,16 +153,14 @@ TEST_F(SkeletonStandTest, EverySkeletonStandsWholeOnItsStand) {
             });
             EXPECT_TRUE(joined) << name << " touches no other bone";
         }
-    }
+    });
 }
 
 // Every bone is held: it meets the stand or a bone that is held, and nothing hangs in the air.
 // The skull, heaviest and furthest out, rests on a rod of its own.
 TEST_F(SkeletonStandTest, EveryBoneIsHeldAndEverySkullRestsOnItsRod) {
     constexpr float Contact = 0.01f;
-    for (const DinosaurBoneCollectablesListSO& list :
-         Assets::Settings<DinosaurBonesListsSettingsSO>().Lists) {
-        SCOPED_TRACE(NameOf(list.Scene));
+    ForEachSkeleton([](const DinosaurBoneCollectablesListSO& list) {
         const std::vector<Placed> parts = Mount(list);
         std::vector<bool> held(parts.size(), false);
         held[0] = true;
@@ -175,16 +181,14 @@ TEST_F(SkeletonStandTest, EveryBoneIsHeldAndEverySkullRestsOnItsRod) {
                 EXPECT_TRUE(Meet(parts[part], parts[0], Contact)) << name << " is off its rod";
             }
         }
-    }
+    });
 }
 
 // A bone of the right side is the mirror image of its fellow on the left, so that nothing sits
 // crooked; the skull sits square over the middle.
 TEST_F(SkeletonStandTest, BothSidesMirrorEachOtherAndTheSkullSitsSquare) {
     constexpr float Slack = 0.01f;
-    for (const DinosaurBoneCollectablesListSO& list :
-         Assets::Settings<DinosaurBonesListsSettingsSO>().Lists) {
-        SCOPED_TRACE(NameOf(list.Scene));
+    ForEachSkeleton([](const DinosaurBoneCollectablesListSO& list) {
         const std::vector<Placed> parts = Mount(list);
         const auto numberOf = [&](const std::string& name) {
             for (size_t number = 0; number < list.BoneCollectables.size(); ++number) {
@@ -214,5 +218,5 @@ TEST_F(SkeletonStandTest, BothSidesMirrorEachOtherAndTheSkullSitsSquare) {
                 glm::all(glm::lessThanEqual(glm::abs(mirror.Max - expectedMax), Vec3(Slack))))
                 << fellow << " does not mirror " << name;
         }
-    }
+    });
 }

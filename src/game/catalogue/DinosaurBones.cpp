@@ -4,6 +4,7 @@
 
 #include "engine/assets/JsonIn.h"
 #include "game/common/GlobalConstants.h"
+#include "game/common/LocationEntries.h"
 
 const CollectableSO& DinosaurBoneCollectablesListSO::GetBone(int number) const {
     return *BoneCollectables[std::clamp(number, 0, BonesCount() - 1)].Item;
@@ -11,9 +12,7 @@ const CollectableSO& DinosaurBoneCollectablesListSO::GetBone(int number) const {
 
 const DinosaurBoneCollectablesListSO* DinosaurBonesListsSettingsSO::GetList(
     SceneNames scene) const {
-    const auto found = std::find_if(Lists.begin(), Lists.end(),
-                                    [scene](const auto& list) { return list.Scene == scene; });
-    return found == Lists.end() ? nullptr : &*found;
+    return EntryOfLocation(Lists, scene);
 }
 
 int DinosaurBonesListsSettingsSO::BonesCount(SceneNames scene) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/catalogue/CollectableSO.h"
+#include "game/common/LocationEntries.h"
 
 // A find laid in the ground before the first lessons, where it waits out of play.
 struct PredefinedFind {
@@ -26,12 +27,8 @@ struct PredefinedFinds {
 
     // None for a location that lays none.
     std::vector<PredefinedFind> Of(SceneNames scene) const {
-        for (const PredefinedFindsOfPlace& place : Places) {
-            if (place.Scene == scene) {
-                return place.Finds;
-            }
-        }
-        return {};
+        const PredefinedFindsOfPlace* place = EntryOfLocation(Places, scene);
+        return place ? place->Finds : std::vector<PredefinedFind>{};
     }
 };
 FIELDS(PredefinedFinds, Places);

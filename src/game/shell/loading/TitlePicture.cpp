@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonIn.h"
+#include "game/common/LocationEntries.h"
 #include "game/widgets/Pieces.h"
 
 namespace {
@@ -34,8 +35,8 @@ void AddCloud(ui::Node& sky, Vec2 place, float size, std::vector<Ref<ui::Panel>>
 }  // namespace
 
 const TitleLook& TitleLooks::Of(SceneNames scene) const {
-    const auto found = std::ranges::find(Looks, scene, &TitleLook::Scene);
-    return found == Looks.end() ? Looks.front() : *found;
+    const TitleLook* look = EntryOfLocation(Looks, scene);
+    return look ? *look : Looks.front();
 }
 
 void TitleLooks::AfterRead(const JsonIn& in) const {

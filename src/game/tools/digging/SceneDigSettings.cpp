@@ -2,6 +2,7 @@
 
 #include "engine/assets/JsonIn.h"
 #include "game/common/GlobalConstants.h"
+#include "game/common/LocationEntries.h"
 
 namespace {
 
@@ -29,12 +30,8 @@ void SceneDigDepthData::AfterRead(const JsonIn& in) const {
 }
 
 const SceneDigDepthData& SceneDigSettings::GetData(SceneNames scene) const {
-    for (const SceneDigDepthData& data : DigSettings) {
-        if (data.Scene == scene) {
-            return data;
-        }
-    }
-    return DigSettings.front();
+    const SceneDigDepthData* data = EntryOfLocation(DigSettings, scene);
+    return data ? *data : DigSettings.front();
 }
 
 void SceneDigSettings::AfterRead(const JsonIn& in) const {

@@ -1,7 +1,8 @@
 #include "game/treasure/collections/CollectionSettings.h"
 
+#include "game/common/LocationEntries.h"
+
 int CollectionRewardSettings::GetReward(SceneNames scene) const {
-    const auto found = std::find_if(Rewards.begin(), Rewards.end(),
-                                    [scene](const auto& entry) { return entry.Scene == scene; });
-    return found == Rewards.end() ? 0 : found->Reward;
+    const auto* entry = EntryOfLocation(Rewards, scene);
+    return entry ? entry->Reward : 0;
 }
