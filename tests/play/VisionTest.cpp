@@ -184,3 +184,33 @@ TEST_F(VisionTest, TheCursorNamesTheTurfAndTheStratumInView) {
         EXPECT_THAT(ButtonAndCursor(), Pair("Dig", deeper));
     }
 }
+
+// Between the eye and a kiosk stands a wall of the house, a post, or the kiosk's own counter.
+TEST_F(VisionTest, AWallHidesAStationButAPostOrItsOwnBodyDoesNot) {
+    struct Case {
+        const char* What;
+        Vec3 Box;
+        bool IsPartOfTheStation;
+        bool IsOffered;
+    };
+    const Case cases[] = {
+        {"a wall", {3, 3, 0.2f}, false, false},
+        {"a post", {0.3f, 3, 0.3f}, false, true},
+        {"its counter", {3, 3, 0.2f}, true, true},
+    };
+    Start();
+    Collider& collider = PutInView(Layer::Interactive);
+    Object& kiosk = collider.Owner();
+    kiosk.Attach<Kiosk>(collider, kiosk.Attach<Outline>());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.What);
+        Object& parent = test.IsPartOfTheStation ? kiosk : World::Get().Scene();
+        Object& thing = parent.AddChild("InFront");
+        thing.SetPosition({0, 0.5f, 0});
+        thing.Attach<Collider>(Shape::Box(test.Box));
+        _game->Wait(0.5);
+        EXPECT_EQ(CurrentInteraction() != InteractionTypes::Empty, test.IsOffered);
+        thing.Destroy();
+        _game->Wait(0.1);
+    }
+}

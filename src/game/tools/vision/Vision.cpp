@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/GroundView.h"
 #include "game/bases/MiniGame.h"
 #include "game/common/GlobalConstants.h"
@@ -90,12 +91,60 @@ void Vision::Cast(const VisionData& ray) {
         _digPoint = hit ? hit->Point : origin;
         OnDigRay(seen);
     } else if (ray.Type == VisionTypes::MiniGame) {
-        // The ground stops this ray too, or the rope could be taken through a wall.
-        OnStationRay(seen && seen->GetLayer() != Layer::Ground ? seen : nullptr);
+        OnStationRay(StationInSight(origin, forward, hit));
     } else {
         _currentVisionPos = hit ? hit->Point : origin + forward * ray.Length;
         _currentVisionNormal = hit ? hit->Normal : _currentVisionNormal;
     }
+}
+
+namespace {
+
+// What hides a station: taller and wider than a person. A post, a crate or a bush in front of one
+// leaves most of it in sight.
+constexpr float WallHeight = 2;
+constexpr float WallWidth = 1;
+constexpr int MostThingsInFront = 4;
+
+bool IsPartOf(const Object& part, const Object& whole) {
+    for (const Object* object = &part; object; object = object->Parent()) {
+        if (object == &whole) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsWall(const Object& object) {
+    const Collider* collider = object.Find<Collider>();
+    if (!collider) {
+        return false;
+    }
+    const Vec3 size = collider->Placed().Reach().Size();
+    return size.y >= WallHeight && std::max(size.x, size.z) >= WallWidth;
+}
+
+}  // namespace
+
+Object* Vision::StationInSight(Vec3 origin, Vec3 forward, const std::optional<RayHit>& hit) const {
+    if (!hit || hit->Target->GetLayer() != Layer::Interactive) {
+        return nullptr;
+    }
+    // A ray that starts in a collider passes out of it, so each cast goes on past the last thing.
+    Vec3 from = origin;
+    for (int thing = 0; thing < MostThingsInFront; ++thing) {
+        const float left = hit->Distance - glm::distance(origin, from);
+        const std::optional<RayHit> between =
+            Physics::Raycast(from, forward, left, LayerMask{Layer::Default});
+        if (!between) {
+            break;
+        }
+        if (IsWall(*between->Target) && !IsPartOf(*between->Target, *hit->Target)) {
+            return nullptr;
+        }
+        from = between->Point + forward * 0.01f;
+    }
+    return hit->Target;
 }
 
 void Vision::OnDigRay(Object* seen) {

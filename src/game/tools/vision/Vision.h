@@ -58,6 +58,9 @@ private:
 
     void SetRays(VisionTypes type, bool ofType, std::optional<bool> others);
     void Cast(const VisionData& ray);
+    // The station that the ray found, unless a wall that is not part of it stands in front. The
+    // ground stops the ray too, or the rope could be taken through a wall.
+    Object* StationInSight(Vec3 origin, Vec3 forward, const std::optional<RayHit>& hit) const;
     void OnDigRay(Object* seen);
     void OnStationRay(Object* seen);
     void LookAt(Object& object);
