@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "game/bases/MiniGame.h"
+#include "game/bases/Outline.h"
 #include "game/events/Places.h"
 #include "game/events/Shell.h"
 #include "game/places/house/House.h"
@@ -66,6 +68,32 @@ TEST_F(HouseTest, TheInsideIsThereFromTheFrontDoorUntilThePlayerIsOutAgain) {
     _game->Wait(0.5);
     EXPECT_EQ(std::tuple(HasInterior(), Record().Location.InDaHouse, IsYardShown()),
               std::tuple(false, false, true));
+}
+
+// Its walls stand 6.95 m either side of the middle and 3.45 m before and behind it.
+TEST_F(HouseTest, FromTheYardNothingIndoorsIsOfferedOrOutlinedThroughTheWalls) {
+    StartWith(0, 0);
+    std::vector<MiniGame*> stations;
+    World::Get().Scene().FindBelow(stations);
+    const Mat4 toHouse = glm::inverse(HouseSpot().Matrix());
+    int indoors = 0;
+    for (const MiniGame* station : stations) {
+        const Object& object = station->Owner();
+        const Vec3 local = TransformPoint(toHouse, object.Position());
+        if (std::abs(local.x) >= 6.95f || std::abs(local.z) >= 3.45f) {
+            continue;
+        }
+        SCOPED_TRACE(object.Name);
+        ++indoors;
+        ASSERT_NE(object.Find<Outline>(), nullptr);
+        EXPECT_EQ(object.Find<Outline>()->GetMode(), Outline::Mode::OutlineVisible);
+        // From just outside the front wall.
+        _game->Place(InHouse({local.x, 0, -4.4f}));
+        _game->Look(object.Position() + Axis::Up);
+        _game->Wait(0.5);
+        EXPECT_EQ(CurrentInteraction(), InteractionTypes::Empty);
+    }
+    EXPECT_GT(indoors, 0);
 }
 
 TEST_F(HouseTest, ARoomIsBoughtAtItsDoorAndAShortPlayerIsSentToTheBank) {

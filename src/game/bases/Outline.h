@@ -17,6 +17,7 @@ public:
     void DisableOutline() { SetShown(false); }
     bool IsShown() const { return _isEnabled; }
 
+    Mode GetMode() const { return _mode; }
     void SetMode(Mode mode);
     void SetColor(Color color);
     // In interface units.
