@@ -1,3 +1,4 @@
+#include "drive/WayBack.h"
 #include "game/events/Monetization.h"
 #include "game/events/Treasure.h"
 #include "game/treasure/CollectablesGenerator.h"
@@ -231,6 +232,30 @@ TEST_F(ContainersTest, ASafeIsCrackedByDraggingItsDialRoundAndSpillsOnceItsDoorO
 }
 
 // A save while the lock is open keeps the safe as one still to be opened, in sight.
+// The bots' way out of a window that has no way out but to be solved; each safe draws its own
+// combination.
+TEST_F(ContainersTest, TheWayBackToPlayCracksALockWhateverItsCombination) {
+    StartOnTheLawn();
+    for (int safe = 0; safe < 3; ++safe) {
+        SCOPED_TRACE(safe);
+        DropAhead("safe");
+        _game->Tap("InteractionView");
+        _game->Wait(1);
+        ASSERT_TRUE(IsShown("SafeMiniGameUI._dragZone"));
+        EXPECT_EQ(StepBack(*_game, [](size_t) { return 0; }), "turned the lock");
+        _game->Wait(1.5);
+        EXPECT_FALSE(IsShown("SafeMiniGameUI._dragZone"));
+        // The open safe goes, and what it spilled is cleared away for the next.
+        _game->Wait(8);
+        for (const Ref<Collectable>& item : Generator().Collectables()) {
+            if (item) {
+                item->Owner().Destroy();
+            }
+        }
+        _game->Wait(0.5);
+    }
+}
+
 TEST_F(ContainersTest, ASafeSavedWhileItsLockIsOpenComesBackWholeAfterARestart) {
     StartOnTheLawn();
     DropAhead("steel_safe");

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int Finger = 8;
 constexpr int SweepsOfALock = 6;
+constexpr int StepsOfASweep = 150;
 
 // By the field that holds it: `_exitButton`, `_noThanksButton`, `Ad.close` and the like.
 bool IsAWayOut(const std::string& name) {
@@ -24,20 +25,19 @@ bool IsTappable(const ui::Widget& widget) {
     return widget.IsInteractable && !widget.Name.empty() && ui::IsReachable(widget);
 }
 
-// Back and forth across the dial, at no great speed, as a player turns it.
+// Across the dial and across again, always the same way and slowly enough that no number slips
+// past between two frames, as a player turns a lock until each number clicks.
 void SweepAcross(Driver& game, const ui::Widget& dial) {
     const ui::Screen& screen = ui::Screen::Get();
     const Vec2 centre = screen.ToPixels(dial.Area.Center());
     const float reach = dial.Area.Size().x * screen.PixelsPerUnit() * 0.4f;
-    for (int sweep = 0; sweep < SweepsOfALock; ++sweep) {
-        const float direction = sweep % 2 == 0 ? 1.0f : -1.0f;
-        const int steps = 20 + sweep * 13;
-        game.Touch(ui::Screen::Phase::Down, Finger, centre - Vec2(direction * reach, 0));
+    // Once it clicks open the window goes, and a finger left sweeping would walk the player off.
+    for (int sweep = 0; sweep < SweepsOfALock && ui::FindWidget(dial.Name); ++sweep) {
+        game.Touch(ui::Screen::Phase::Down, Finger, centre - Vec2(reach, 0));
         game.Tick();
-        for (int step = 1; step <= steps; ++step) {
-            const float share = static_cast<float>(step) / static_cast<float>(steps);
-            game.Touch(ui::Screen::Phase::Move, Finger,
-                       centre + Vec2(direction * reach * (2 * share - 1), 0));
+        for (int step = 1; step <= StepsOfASweep && ui::FindWidget(dial.Name); ++step) {
+            const float share = static_cast<float>(step) / static_cast<float>(StepsOfASweep);
+            game.Touch(ui::Screen::Phase::Move, Finger, centre + Vec2(reach * (2 * share - 1), 0));
             game.Tick();
         }
         game.Lift(Finger);

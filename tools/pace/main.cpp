@@ -197,6 +197,8 @@ private:
     // Digs down round the middle of the hole, digs out what shows in the walls and takes what
     // comes free, until the backpack is full or the energy is gone.
     void Hunt() {
+        // What would not come on the last trip may have rolled where it can be reached.
+        _tries.clear();
         for (int turn = 0; turn < MostDigsOfATrip; ++turn) {
             if (!_hasRoom) {
                 return;
@@ -288,7 +290,8 @@ private:
         }
     }
 
-    // Says whether it reached for a find; a find that will not come after a few reaches is left.
+    // Says whether it reached for a find; a find that will not come after a few reaches is left
+    // for the trip.
     // A player moves the cross onto a small find until the button offers to take it.
     bool TakeWhatLiesFree() {
         Collectable* free = NearestLyingFree();
@@ -301,7 +304,12 @@ private:
             }
             _game.Wait(0.3);
             const InteractionTypes offered = CurrentInteraction();
-            if (offered != InteractionTypes::Empty && offered != InteractionTypes::Dig) {
+            if (offered == InteractionTypes::Dig) {
+                // Earth still covers the part of it in sight: a player digs that away.
+                Swing();
+                return true;
+            }
+            if (offered != InteractionTypes::Empty) {
                 TryTap("InteractionView");
                 _game.Wait(0.5);
                 return true;
