@@ -15,6 +15,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Localization.h"
 #include "engine/terrain/Ground.h"
+#include "engine/ui/Widgets.h"
 #include "game/catalogue/CollectablesList.h"
 #include "game/common/GlobalConstants.h"
 #include "game/events/Tools.h"
@@ -298,8 +299,10 @@ private:
         if (!free || _tries[free]++ >= 4) {
             return false;
         }
+        const Vec3 point = free->Owner().Position();
+        bool isBehindAGift = false;
         for (const float above : {0.0f, 0.05f, 0.1f}) {
-            if (!TryLook(free->Owner().Position() + Vec3(0, above, 0))) {
+            if (!TryLook(point + Vec3(0, above, 0))) {
                 continue;
             }
             _game.Wait(0.3);
@@ -309,14 +312,29 @@ private:
                 Swing();
                 return true;
             }
-            if (offered != InteractionTypes::Empty) {
+            // What the button offers for an advertisement lies in front of the find.
+            if (ui::FindWidget("InteractionView._adIcon")) {
+                isBehindAGift = true;
+            } else if (offered != InteractionTypes::Empty) {
                 TryTap("InteractionView");
                 _game.Wait(0.5);
                 return true;
             }
         }
-        StepBackFrom(free->Owner().Position());
+        isBehindAGift ? StepAside(point, _tries[free]) : StepBackFrom(point);
         return true;
+    }
+
+    // A player whose view of a find is blocked looks from a little to one side, then the other.
+    void StepAside(Vec3 point, int attempt) {
+        const Vec3 towards = Flat(point - Feet());
+        const Vec3 side = glm::length(towards) < 0.05f
+                              ? Vec3(1, 0, 0)
+                              : glm::normalize(glm::cross(towards, Vec3(0, 1, 0)));
+        const Vec3 aside = Feet() + side * (attempt % 2 == 0 ? 0.5f : -0.5f);
+        try {
+            _game.Walk({aside.x, aside.z});
+        } catch (const DriveError&) {}
     }
 
     // A find at the toes hides in the ground's dip before them; a player steps back to see it.
