@@ -46,6 +46,8 @@ constexpr int CardsInSight = 4;
 constexpr float Reach = 3.6f;
 // From the feet, how far a find lying free is looked for.
 constexpr float LyingFreeReach = 2.45f;
+// Times a find lying free is reached for in a trip.
+constexpr int MostReaches = 4;
 
 SaveData& Record() {
     return SaveSystem::Data();
@@ -296,7 +298,7 @@ private:
     // A player moves the cross onto a small find until the button offers to take it.
     bool TakeWhatLiesFree() {
         Collectable* free = NearestLyingFree();
-        if (!free || _tries[free]++ >= 4) {
+        if (!free || _tries[free]++ >= MostReaches) {
             return false;
         }
         const Vec3 point = free->Owner().Position();
@@ -321,20 +323,13 @@ private:
                 return true;
             }
         }
-        isBehindAGift ? StepAside(point, _tries[free]) : StepBackFrom(point);
+        if (isBehindAGift) {
+            // A player who would have to squeeze past it digs on instead.
+            _tries[free] = MostReaches;
+            return false;
+        }
+        StepBackFrom(point);
         return true;
-    }
-
-    // A player whose view of a find is blocked looks from a little to one side, then the other.
-    void StepAside(Vec3 point, int attempt) {
-        const Vec3 towards = Flat(point - Feet());
-        const Vec3 side = glm::length(towards) < 0.05f
-                              ? Vec3(1, 0, 0)
-                              : glm::normalize(glm::cross(towards, Vec3(0, 1, 0)));
-        const Vec3 aside = Feet() + side * (attempt % 2 == 0 ? 0.5f : -0.5f);
-        try {
-            _game.Walk({aside.x, aside.z});
-        } catch (const DriveError&) {}
     }
 
     // A find at the toes hides in the ground's dip before them; a player steps back to see it.
