@@ -148,9 +148,14 @@ TEST_F(GardenTest, ASeedGrowsThroughThreeWateringsIsHarvestedEatenAndOutlastsARe
     EXPECT_EQ(Cell().State, Free);
     _game->Wait(2);
     int picked = 0;
+    // Each lies on the soil, where a look from beside the bed offers to take it.
     for (PlantCollectable* produce : All<PlantCollectable>()) {
         ASSERT_TRUE(produce->IsReadyToCollect());
-        produce->Collect();
+        EXPECT_LT(produce->Owner().Position().y - BedAt(Bed).y, 0.4f);
+        _game->Look(produce->Owner().Position());
+        _game->Wait(0.4);
+        EXPECT_EQ(CurrentInteraction(), InteractionTypes::Collect);
+        _game->Tap("InteractionView");
         ++picked;
     }
     _game->Wait(1);

@@ -165,6 +165,10 @@ void Vision::OnStationRay(Object* seen) {
     const bool hadStation = std::exchange(_hasMiniGameObject, seen != nullptr);
     _miniGameObject = seen;
     if (seen) {
+        // A find lying free in sight is taken before the station it lies in or before is used.
+        if (IsOnAFindToTake()) {
+            return;
+        }
         if (const auto* station = seen->Find<MiniGame>(); station && station->IsLive()) {
             _interactionHandler->Offer(station->GetPrompt());
         }
@@ -174,6 +178,13 @@ void Vision::OnStationRay(Object* seen) {
         // This is how a change of energy or of the backpack reaches the cursor.
         LookAt(*_digObject);
     }
+}
+
+bool Vision::IsOnAFindToTake() const {
+    const Pickup* item = _digObject && _digObject->Tag == GlobalGameTags::CollectableTag
+                             ? _digObject->Find<Pickup>()
+                             : nullptr;
+    return item && item->CanBeCollected();
 }
 
 void Vision::LookAt(Object& object) {

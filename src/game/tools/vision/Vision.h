@@ -62,6 +62,7 @@ private:
     // ground stops the ray too, or the rope could be taken through a wall.
     Object* StationInSight(Vec3 origin, Vec3 forward, const std::optional<RayHit>& hit) const;
     void OnDigRay(Object* seen);
+    bool IsOnAFindToTake() const;
     void OnStationRay(Object* seen);
     void LookAt(Object& object);
     // Names the ground by what it is made of where the gaze meets it.
