@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/bases/MiniGame.h"
+#include "game/bases/Outline.h"
 #include "game/events/Progression.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
@@ -213,4 +214,18 @@ TEST_F(VisionTest, AWallHidesAStationButAPostOrItsOwnBodyDoesNot) {
         thing.Destroy();
         _game->Wait(0.1);
     }
+}
+
+TEST_F(VisionTest, NoStationIsOutlinedThroughWhatStandsBeforeIt) {
+    Start();
+    std::vector<MiniGame*> stations;
+    World::Get().Scene().FindBelow(stations);
+    int outlined = 0;
+    for (const MiniGame* station : stations) {
+        if (const Outline* outline = station->Owner().Find<Outline>()) {
+            EXPECT_EQ(outline->GetMode(), Outline::Mode::OutlineVisible) << station->Owner().Name;
+            ++outlined;
+        }
+    }
+    EXPECT_GT(outlined, 10);
 }

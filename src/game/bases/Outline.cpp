@@ -1,5 +1,13 @@
 #include "game/bases/Outline.h"
 
+Outline& Outline::OfStation(Object& station, float width) {
+    auto& outline = station.Attach<Outline>();
+    outline._color = Colors::White;
+    outline._width = width;
+    outline.SetMode(Mode::OutlineVisible);
+    return outline;
+}
+
 void Outline::SetShown(bool isShown) {
     _isEnabled = isShown;
     Apply();

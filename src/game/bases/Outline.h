@@ -13,6 +13,10 @@ public:
         SilhouetteOnly
     };
 
+    // A station's: white, and drawn only where the station itself is in sight, so that none
+    // shows through a wall.
+    static Outline& OfStation(Object& station, float width = 2);
+
     void EnableOutline() { SetShown(true); }
     void DisableOutline() { SetShown(false); }
     bool IsShown() const { return _isEnabled; }

@@ -7,7 +7,6 @@ namespace {
 
 // The gaze finds the station a little before it meets the paint.
 constexpr float GazeMargin = 0.15f;
-const Color OutlineColor = Colors::White;
 
 Object& AddModel(Object& parent, const char* name, const Model& model) {
     Object& object = parent.AddChild(name);
@@ -38,8 +37,7 @@ StationBody StationBody::Build(Object& station, const ::Model& base, const ::Mod
     const Bounds gaze = extent.Grown(GazeMargin);
     body.Gaze =
         station.Attach<Collider>(Shape::Box(gaze.Size(), gaze.Center()), Collider::Kind::Passable);
-    body.Outline = station.Attach<::Outline>();
-    body.Outline->SetColor(OutlineColor);
+    body.Outline = ::Outline::OfStation(station);
     return body;
 }
 

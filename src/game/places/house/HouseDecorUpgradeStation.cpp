@@ -15,7 +15,6 @@ namespace {
 
 // The gaze finds the group a little before it meets the paint.
 constexpr float GazeMargin = 0.1f;
-const Color OutlineColor = Colors::White;
 
 Object& AddModel(Object& parent, const char* name, const Model& model, const HousePlace& place) {
     Object& object = parent.AddChild(name, place.At);
@@ -59,10 +58,7 @@ HouseDecorUpgradeStation& HouseDecorUpgradeStation::Build(Object& interior,
         station._objects.push_back(level);
     }
     station._interactionCollider = *station._gazes.front();
-    station._outline = object.Attach<Outline>();
-    station._outline->SetColor(OutlineColor);
-    // Indoors the walls stand close: what lies behind one is not outlined through it.
-    station._outline->SetMode(Outline::Mode::OutlineVisible);
+    station._outline = Outline::OfStation(object);
     Object& zone = object.AddChild("Zone", plan.Zone.At + Vec3(0, 0.02f, 0));
     zone.SetLayer(Layer::Default);
     zone.Attach<MeshRenderer>(Model::Named("house_decor_zone")).CastsShadow = false;

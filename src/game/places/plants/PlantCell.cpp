@@ -15,7 +15,6 @@ namespace raised = events::PlantCell;
 
 namespace {
 
-const Color OutlineColor = Colors::White;
 const Vec3 EffectAt{0, 0.5f, 0};
 
 const PlantSettings& Settings() {
@@ -43,8 +42,7 @@ PlantCell& PlantCell::Build(Object& parent, SceneNames scene, int cellNumber) {
         object.AddChild("Fertilizing", EffectAt).Attach<ParticleSystem>("plant_fertilize");
     cell._gaze = object.Attach<Collider>(Shape::Box(Vec3(1)), Collider::Kind::Passable);
     cell._interactionCollider = *cell._gaze;
-    cell._outline = object.Attach<Outline>();
-    cell._outline->SetColor(OutlineColor);
+    cell._outline = Outline::OfStation(object);
     cell.UpdateCollider(PlantGrowStates::Free);
     return cell;
 }

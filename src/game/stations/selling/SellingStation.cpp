@@ -40,9 +40,7 @@ SellingStation& SellingStation::Build(Object& spot) {
     auto& station = object.Attach<SellingStation>();
     station._interactionCollider =
         object.Attach<Collider>(Shape::Box(CounterSize, CounterAt), Collider::Kind::Passable);
-    station._outline = object.Attach<Outline>();
-    station._outline->SetColor(Colors::White);
-    station._outline->SetWidth(3);
+    station._outline = Outline::OfStation(object, 3);
     station._camera = object.AddChild("SellCamera", {0.6f, 2.1f, -3.6f}).Attach<VirtualCamera>();
     station._camera->Owner().LookAt(object.Position() + Vec3(0, 1.1f, 0));
     station._camera->SetEnabled(false);

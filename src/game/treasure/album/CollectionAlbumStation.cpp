@@ -49,11 +49,7 @@ CollectionAlbumStation& CollectionAlbumStation::Build(Object& spot) {
     auto& station = object.Attach<CollectionAlbumStation>();
     station._interactionCollider = object.Attach<Collider>(
         Shape::Box(StandSize, {0, StandSize.y / 2, 0}), Collider::Kind::Passable);
-    station._outline = object.Attach<Outline>();
-    station._outline->SetColor(Colors::White);
-    station._outline->SetWidth(3);
-    // It stands indoors; from the yard its outline would show through the walls.
-    station._outline->SetMode(Outline::Mode::OutlineVisible);
+    station._outline = Outline::OfStation(object, 3);
     station._camera = object.AddChild("AlbumCamera", {0, 1.9f, -1.2f}).Attach<VirtualCamera>();
     station._camera->Owner().LookAt(object.Position() + Vec3(0, 1.05f, 0));
     station._camera->SetEnabled(false);

@@ -81,9 +81,7 @@ DinosaurStation& DinosaurStation::Build(Object& spot, SceneNames scene,
     }
     station._interactionCollider = object.Attach<Collider>(
         Shape::Box(StandSize, {0, StandSize.y / 2, 0}), Collider::Kind::Passable);
-    station._outline = object.Attach<Outline>();
-    station._outline->SetColor(Colors::White);
-    station._outline->SetWidth(3);
+    station._outline = Outline::OfStation(object, 3);
 
     Object& pivot = object.AddChild("WatchPivot", WatchPivotAt);
     station._watchPivot = pivot;
