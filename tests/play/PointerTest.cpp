@@ -30,7 +30,8 @@ TEST(PointerPlaceTest, APointerSitsOnItsPlaceOrAtTheFramesEdgeWithTheArrowToward
         {"above", {0, 2, 0.5f, 1}, {0, 417}, 360},
         // At the bottom it keeps its distance, written below it, on the screen.
         {"below on the left", {-2, -2, 0.5f, 1}, {-861.6f, -425.8f}, 66.34f},
-        {"behind on the right", {0.2f, 0.1f, 0.5f, -1}, {-861.6f, -270}, 75},
+        {"behind on the right, a little above", {0.2f, 0.1f, 0.5f, -1}, {-861.6f, 270}, 105},
+        {"at the feet, a little behind", {0, -2, 0.5f, -0.01f}, {0, -425.8f}, 180},
         {"above, below a bar", {0, 2, 0.5f, 1}, {0, 237}, 360, {Vec2(0), {1920, 900}}},
         {"below on the left, beside a stick",
          {-2, -2, 0.5f, 1},

@@ -144,11 +144,12 @@ void Pointer::Follow(const ui::Rect& frame, const std::optional<ui::Rect>& aim) 
 }
 
 Pointer::Placement Pointer::Place(Vec4 clip, Vec2 screen, const ui::Rect& frame, float iconWidth) {
-    // Behind the camera the projection turns over, so the way to the place is the other way.
+    // Behind the camera the way round to the place is the other way; up or down it stays where
+    // it is, so that a place at the feet is pointed at below.
     const bool isBehind = clip.w <= 0.0001f;
     Vec2 ndc = Vec2(clip) / std::max(std::abs(clip.w), 0.0001f);
     if (isBehind) {
-        ndc = -ndc;
+        ndc.x = -ndc.x;
         const float reach = std::max(std::abs(ndc.x), std::abs(ndc.y));
         ndc = reach > 0.0001f ? ndc / reach : Vec2(0, -1);
     }
