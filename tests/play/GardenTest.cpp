@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/World.h"
 #include "game/catalogue/Boosts.h"
+#include "game/common/GlobalFunctions.h"
 #include "game/events/Tools.h"
 #include "game/places/plants/PlantsHolder.h"
 #include "game/scenes/scenery/Scenery.h"
@@ -278,5 +279,10 @@ TEST_F(GardenTest, TheFertilizePromptPromisesWhatTheRewardDoes) {
         _game->Wait(9);
         EXPECT_EQ(Cell().State, finishes ? WaitForPouring : GrowingFertilized);
         EXPECT_EQ(Cell().Speed, finishes ? 1 : 2);
+        if (!finishes) {
+            // The timer shows the time now left, half of what the stage still has to run.
+            EXPECT_EQ(TheCell().GetPlant()->ShownTime(),
+                      GlobalFunctions::GetFormattedTimeStringMMSS(RoundToInt(Cell().Timer / 2)));
+        }
     }
 }

@@ -88,8 +88,11 @@ void Plant::UpdatePlantState(PlantCellData& data) {
     const float stageTime = _settings->GetStageTimer(data.Level);
     const float fill = stageTime > 0 ? Clamp01(data.Timer / stageTime) : 0;
     _timerFill->SetLocalScale({std::max(fill, 0.001f), 1, 1});
-    const std::string time =
-        GlobalFunctions::GetFormattedTimeStringMMSS(RoundToInt(std::max(data.Timer, 0.0f)));
+    // The stage's time runs faster for a fertilized bed and a quicker garden; what the timer
+    // shows is what is left at that pace, so that halving it shows as half.
+    const int pace = std::max(data.Speed * SaveSystem::Data().Plants.GrowSpeedCoefficient, 1);
+    const std::string time = GlobalFunctions::GetFormattedTimeStringMMSS(
+        RoundToInt(std::max(data.Timer, 0.0f) / static_cast<float>(pace)));
     if (time != _shownTime) {
         _shownTime = time;
         _timerText->Layout = LayOutText(time, TimerBox, _timerText->Style);

@@ -36,6 +36,7 @@ public:
     bool IsActiveGrowing() const { return _data.IsActiveGrowing(); }
     int ShownLevel() const { return _shownLevel; }
     bool IsTimerShown() const { return _isTimerShown; }
+    const std::string& ShownTime() const { return _shownTime; }
     const std::vector<Ref<Collectable>>& Produce() const { return _produce; }
 
 private:
