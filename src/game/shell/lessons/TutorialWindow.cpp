@@ -7,15 +7,20 @@
 namespace {
 
 constexpr Vec2 CardSize{780, 380};
+// The badge stands out above the card; the window takes it in, so that keeping clear of the
+// lesson's task line keeps the badge clear of it too.
+constexpr float BadgeRise = 110;
 
 }  // namespace
 
 ui::Group& TutorialWindow::BuildGroup(ui::Node& canvas) {
-    auto& group = canvas.Put<ui::Group>("TutorialWindow", ui::Centered(CardSize, {0, 40}));
+    // Low enough that its badge stays clear of a thought said at the same time.
+    auto& group = canvas.Put<ui::Group>(
+        "TutorialWindow", ui::Centered(CardSize + Vec2(0, BadgeRise), {0, -20 + BadgeRise / 2}));
     group.KeepsClear = true;
     group.SetPresent(false);
-    group.Put<ui::Panel>("", ui::Fill(), Theme::Card);
-    Pieces::Pictogram(group, ui::At(ui::Anchor::Top, {0, 56}, Vec2(104)), Glyph::Info,
+    group.Put<ui::Panel>("", ui::At(ui::Anchor::Bottom, {0, 0}, CardSize), Theme::Card);
+    Pieces::Pictogram(group, ui::At(ui::Anchor::Top, {0, 56 - BadgeRise}, Vec2(104)), Glyph::Info,
                       Theme::Outlined.Tinted(Theme::Blue));
     return group;
 }
@@ -23,9 +28,9 @@ ui::Group& TutorialWindow::BuildGroup(ui::Node& canvas) {
 void TutorialWindow::Attach(ui::Group& group, std::string tutorialTextCode) {
     _canvasGroup = group;
     _tutorialTextCode = std::move(tutorialTextCode);
-    _tutorialText =
-        group.Put<ui::Text>("TutorialWindow._tutorialText",
-                            ui::At(ui::Anchor::Top, {0, -58}, {680, 170}), Theme::Ink.Sized(38));
+    _tutorialText = group.Put<ui::Text>("TutorialWindow._tutorialText",
+                                        ui::At(ui::Anchor::Top, {0, -58 - BadgeRise}, {680, 170}),
+                                        Theme::Ink.Sized(38));
     _gotItButton =
         Pieces::TextButton(group, "TutorialWindow._gotItButton",
                            ui::At(ui::Anchor::Bottom, {0, 40}, {300, 104}), Theme::Green, "");
