@@ -5,7 +5,9 @@
 #include "game/bases/Outline.h"
 #include "game/events/Places.h"
 #include "game/events/Shell.h"
+#include "game/places/house/HingeDoor.h"
 #include "game/places/house/House.h"
+#include "game/services/sound/SoundSystem.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -127,6 +129,16 @@ TEST_F(HouseTest, ARoomIsBoughtAtItsDoorAndAShortPlayerIsSentToTheBank) {
         EXPECT_EQ(shortages.Times, test.Shortages);
         if (test.Opens) {
             EXPECT_EQ(Record().Resources.Money(), 5);
+            // It is seen and heard to be bought: the door swings open with the shop's sound.
+            std::vector<HingeDoor*> doors;
+            HouseSpot().FindBelow(doors);
+            const auto bought =
+                std::find_if(doors.begin(), doors.end(),
+                             [&](const HingeDoor* door) { return door->RoomType() == test.Room; });
+            ASSERT_NE(bought, doors.end());
+            EXPECT_GT(std::abs((*bought)->Angle()), 5);
+            EXPECT_THAT(SoundsPlayed(),
+                        testing::Contains(Assets::Settings<SoundSystemSettings>().BuySound->Name));
             // The way in is free now: the player walks through the swinging door.
             _game->Walk(Vec2(InHouse({-4.5f, 0, 1.6f}).x, InHouse({-4.5f, 0, 1.6f}).z));
             EXPECT_LT(Feet().x, InHouse({-3.5f, 0, 0}).x);

@@ -10,6 +10,7 @@
 #include "game/foundation/Settings.h"
 #include "game/places/house/HouseSettings.h"
 #include "game/player/PlayerManager.h"
+#include "game/services/sound/SoundSystem.h"
 #include "game/widgets/Theme.h"
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 // How hard the leaf springs back to shut, and how soon its swing dies away.
 constexpr float Stiffness = 30;
 constexpr float Damping = 6;
+// Degrees a second: a bought room's door swings well open before it settles back.
+constexpr float OpeningSpeed = 600;
 // Kept between the leaf and the player, beyond the player's own width.
 constexpr float Clearance = 4;
 constexpr float DoorHeight = 2.15f;
@@ -58,6 +61,16 @@ void HingeDoor::SetOpen(bool isOpen) {
     _angle = 0;
     _speed = 0;
     _leaf->SetLocalEuler({0, 0, 0});
+}
+
+void HingeDoor::SwingOpen() {
+    const PlayerManager* player = PlayerManager::Instance();
+    const Vec3 local = player ? glm::inverse(Owner().Rotation()) *
+                                    (player->Owner().Position() - Owner().Position())
+                              : Vec3(0, 0, 1);
+    // Away from the player, into the room.
+    _speed = local.z < 0 ? -OpeningSpeed : OpeningSpeed;
+    Creak();
 }
 
 void HingeDoor::Update() {
@@ -182,6 +195,8 @@ void HouseDoorStation::EnterMiniGameSetup() {
     SaveSystem::Data().House.OpenRoom(room);
     events::HouseDoorStation::OnOpenRoom.Raise(room);
     _door->SetOpen(true);
+    _door->SwingOpen();
+    SoundSystem::TryToBuy();
     _isActive = false;
     _solidCollider->SetEnabled(false);
     _interactionCollider->SetEnabled(false);

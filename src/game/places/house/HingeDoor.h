@@ -26,6 +26,8 @@ public:
     // Degrees of yaw from shut.
     float Angle() const { return _angle; }
     void SetOpen(bool isOpen);
+    // As when it is bought: it swings open, away from the player, and settles back.
+    void SwingOpen();
 
 private:
     void Start() override;
