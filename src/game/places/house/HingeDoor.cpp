@@ -63,11 +63,13 @@ void HingeDoor::SetOpen(bool isOpen) {
     _leaf->SetLocalEuler({0, 0, 0});
 }
 
+Vec3 HingeDoor::ToLocal(Vec3 point) const {
+    return glm::inverse(Owner().Rotation()) * (point - Owner().Position());
+}
+
 void HingeDoor::SwingOpen() {
     const PlayerManager* player = PlayerManager::Instance();
-    const Vec3 local = player ? glm::inverse(Owner().Rotation()) *
-                                    (player->Owner().Position() - Owner().Position())
-                              : Vec3(0, 0, 1);
+    const Vec3 local = player ? ToLocal(player->Owner().Position()) : Vec3(0, 0, 1);
     // Away from the player, into the room.
     _speed = local.z < 0 ? -OpeningSpeed : OpeningSpeed;
     Creak();
@@ -108,8 +110,7 @@ void HingeDoor::GiveWay(float seconds) {
     if (!player) {
         return;
     }
-    const Vec3 local =
-        glm::inverse(Owner().Rotation()) * (player->Owner().Position() - Owner().Position());
+    const Vec3 local = ToLocal(player->Owner().Position());
     const float distance = glm::length(Vec2(local.x, local.z));
     if (distance > _width + CharacterBody::Radius || local.y > DoorHeight || local.y < -1) {
         return;

@@ -36,6 +36,8 @@ private:
     // Keeps the leaf out of the player's way, and answers how fast that turned it.
     void GiveWay(float seconds);
     void Creak();
+    // From the hinge, turned with it.
+    Vec3 ToLocal(Vec3 point) const;
 
     HouseRoomTypes _room = HouseRoomTypes::Kitchen;
     Ref<Object> _leaf;
