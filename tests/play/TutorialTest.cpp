@@ -188,6 +188,15 @@ TEST_F(TutorialTest, OnlyTheAwaitedActionEndsAStepAndTheGatesOpenAtTheEnd) {
     EXPECT_TRUE(IsShown("AutoDiggingButton._button"));
 }
 
+TEST_F(TutorialTest, AHoleDugDeepDuringTheLessonsHasTheRopeExplainedOnlyAfterThem) {
+    Start(R"("Tutorial": {"CurrentState": 14}, "Resources": {"Resources": {"0": 5}})");
+    DescendShaft(4);
+    EXPECT_FALSE(IsShown("TutorialWindow._tutorialText"));
+    PlayToTheEnd();
+    _game->Wait(1);
+    EXPECT_EQ(TextOf("TutorialWindow._tutorialText"), Localize("GetOutTutorial"));
+}
+
 TEST_F(TutorialTest, TheNextSceneHasATutorialOfItsOwnAtTheSameStep) {
     Start(R"("Tutorial": {"CurrentState": 3})");
     SaveSystem::Save(false);

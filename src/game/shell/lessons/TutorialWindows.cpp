@@ -7,6 +7,7 @@
 #include "game/events/Shell.h"
 #include "game/events/Tools.h"
 #include "game/events/Treasure.h"
+#include "game/foundation/Roles.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/player/PlayerManager.h"
 
@@ -203,7 +204,9 @@ bool& RopeButtonTutorialWindow::Flag(SaveData& data) const {
 void RopeButtonTutorialWindow::OnEnable() {
     TutorialWindow::OnEnable();
     Listen(events::FirstPersonCharacter::OnUpdatePlayerPositionY, [this](float height) {
-        if (_isListeningToHeight && height <= -_showTutorialMinDepth) {
+        // A hole dug deep during the first lessons is explained once they are over.
+        if (_isListeningToHeight && height <= -_showTutorialMinDepth &&
+            !TutorialStatus::IsRunning()) {
             TryToInitialize();
         }
     });
