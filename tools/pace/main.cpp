@@ -48,6 +48,8 @@ constexpr float Reach = 3.6f;
 constexpr float LyingFreeReach = 2.45f;
 // Times a find lying free is reached for in a trip.
 constexpr int MostReaches = 4;
+// Times a buried find that shows is dug towards in a trip.
+constexpr int MostDigsTowards = 8;
 
 SaveData& Record() {
     return SaveSystem::Data();
@@ -218,7 +220,10 @@ private:
             }
             KeepToTheMiddle();
             Collectable* buried = NearestShowing();
-            if (!buried || _tries[buried]++ >= 8 || !TryLook(buried->Owner().Position())) {
+            if (buried) {
+                ++_tries[buried];
+            }
+            if (!buried || !TryLook(buried->Owner().Position())) {
                 TryLook(DigSpot(turn));
             }
             const size_t known = CollectablesGenerator::Instance()->Collectables().size();
@@ -298,9 +303,10 @@ private:
     // A player moves the cross onto a small find until the button offers to take it.
     bool TakeWhatLiesFree() {
         Collectable* free = NearestLyingFree();
-        if (!free || _tries[free]++ >= MostReaches) {
+        if (!free) {
             return false;
         }
+        ++_tries[free];
         const Vec3 point = free->Owner().Position();
         bool isBehindAGift = false;
         for (const float above : {0.0f, 0.05f, 0.1f}) {
@@ -392,17 +398,25 @@ private:
     }
 
     // A buried find that shows in the ground, within reach: a player sees no deeper than that.
-    static Collectable* NearestShowing() {
+    Collectable* NearestShowing() {
         const GroundField& ground = Ground::Latest()->Field();
         return NearestTo(Eyes(), Reach, [&](const Collectable& find) {
-            return !find.IsReadyToCollect() &&
+            return !find.IsReadyToCollect() && !IsGivenUp(find, MostDigsTowards) &&
                    ground.DistanceAt(find.Owner().Position()) > -find.Item().Size;
         });
     }
 
-    static Collectable* NearestLyingFree() {
-        return NearestTo(Feet(), LyingFreeReach,
-                         [](const Collectable& find) { return find.IsReadyToCollect(); });
+    Collectable* NearestLyingFree() {
+        return NearestTo(Feet(), LyingFreeReach, [&](const Collectable& find) {
+            return find.IsReadyToCollect() && !IsGivenUp(find, MostReaches);
+        });
+    }
+
+    // What has been reached for often enough this trip is left for the next, so that the rest
+    // within reach get their turn.
+    bool IsGivenUp(const Collectable& find, int mostTries) const {
+        const auto tried = _tries.find(&find);
+        return tried != _tries.end() && tried->second >= mostTries;
     }
 
     void GetOut() {
