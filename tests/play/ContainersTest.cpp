@@ -1,5 +1,6 @@
 #include "drive/WayBack.h"
 #include "game/events/Monetization.h"
+#include "game/events/Tools.h"
 #include "game/events/Treasure.h"
 #include "game/treasure/CollectablesGenerator.h"
 #include "game/treasure/containers/CollectableSafe.h"
@@ -254,6 +255,29 @@ TEST_F(ContainersTest, TheWayBackToPlayCracksALockWhateverItsCombination) {
         }
         _game->Wait(0.5);
     }
+}
+
+// An offer that comes up over the lock is turned down before the lock is turned.
+TEST_F(ContainersTest, TheWayBackToPlayTurnsDownAnOfferOverTheLockFirst) {
+    _options.Offers = true;
+    Launch("");
+    _game->Set("store", "ask");
+    _game->Boot();
+    _game->Wait(DesktopMediation::LoadDelay * 4);
+    _game->Tap("StarterOffersUI._closeButton");
+    _game->Place(Standing);
+    _game->Wait(0.3);
+    DropAhead("safe");
+    _game->Tap("InteractionView");
+    _game->Wait(1);
+    events::StaminaPanel::OnSpecialOfferButtonClick.Raise();
+    _game->Wait(1.5);
+    ASSERT_TRUE(IsShown("SpecialOffersUI._closeButton"));
+    EXPECT_EQ(StepBack(*_game, [](size_t) { return 0; }), "tapped SpecialOffersUI._closeButton");
+    _game->Wait(0.5);
+    EXPECT_EQ(StepBack(*_game, [](size_t) { return 0; }), "turned the lock");
+    _game->Wait(1.5);
+    EXPECT_FALSE(IsShown("SafeMiniGameUI._dragZone"));
 }
 
 TEST_F(ContainersTest, ASafeSavedWhileItsLockIsOpenComesBackWholeAfterARestart) {

@@ -67,7 +67,9 @@ bool OffersAWayOut() {
 }
 
 std::string StepBack(Driver& game, const std::function<size_t(size_t count)>& choose) {
-    if (const std::optional<ui::Widget> lock = ui::FindWidget("SafeMiniGameUI._dragZone")) {
+    // A window over the lock, such as an offer, is dealt with first.
+    const std::optional<ui::Widget> lock = ui::FindWidget("SafeMiniGameUI._dragZone");
+    if (lock && ui::IsReachable(*lock)) {
         SweepAcross(game, *lock);
         return "turned the lock";
     }
