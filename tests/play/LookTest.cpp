@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/bases/Outline.h"
+#include "game/events/Monetization.h"
 #include "game/events/Shell.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
@@ -374,6 +375,28 @@ TEST_F(LookTest, TheOfferWindowsAreTidy) {
         _game->Tap("PauseUI._removeAdsButton");
         _game->Wait(1.5);
         ExpectTidyLayout();
+    }
+}
+
+// Every starter offer, as its pop-up button brings it back, in every language.
+TEST_F(LookTest, EveryStarterOfferFitsItsTextsInEveryLanguage) {
+    _options.Offers = true;
+    for (const Languages language : EnumValues<Languages>()) {
+        SCOPED_TRACE(NameOf(language));
+        _options.App.Locale.Language = std::string(NameOf(language));
+        Start("");
+        _game->Wait(3.5);
+        _game->Tap("StarterOffersUI._closeButton");
+        _game->Wait(0.5);
+        for (const StarterOfferType offer : EnumValues<StarterOfferType>()) {
+            events::OfferPopupButton::OnOfferPopupCallStarterOffer.Raise(offer);
+            _game->Wait(0.5);
+            if (IsShown("StarterOffersUI._closeButton")) {
+                ExpectNothingOverflows(NameOf(offer));
+                _game->Tap("StarterOffersUI._closeButton");
+                _game->Wait(0.5);
+            }
+        }
     }
 }
 

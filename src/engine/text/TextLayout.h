@@ -21,6 +21,12 @@ struct TextStyle {
         return style;
     }
 
+    TextStyle ShrinkingTo(float minSize) const {
+        TextStyle style = *this;
+        style.MinSize = minSize;
+        return style;
+    }
+
     TextStyle Tinted(Color tint) const {
         TextStyle style = *this;
         style.Tint = tint;

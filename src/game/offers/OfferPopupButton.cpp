@@ -33,9 +33,10 @@ OfferPopupButton& OfferPopupButton::Build(ui::Node& hud) {
     popup._button = Pieces::GlyphButton(holder, "OfferPopupButton._button", ui::Fill(),
                                         Theme::Orange, Glyph::Star);
     popup._attentionAnimator = holder.Attach<Animator>("pulse");
+    // One line under the button, small enough for a long name.
     popup._text =
         group.Put<ui::Text>("OfferPopupButton._text", ui::At(BottomRight, {0, 0}, {300, 54}),
-                            Theme::Outlined.Sized(30).Aligned(Align::Right));
+                            Theme::Outlined.Sized(30).ShrinkingTo(20).Aligned(Align::Right));
     return popup;
 }
 
