@@ -9,6 +9,7 @@
 #include "game/events/Tools.h"
 #include "game/tools/shovel/ShovelsHandler.h"
 #include "game/tools/stamina/StaminaSettingsSO.h"
+#include "game/treasure/CollectablesGenerator.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -184,6 +185,15 @@ TEST_F(DiggingTest, TheDigButtonsDimWhileTheEnergyIsGone) {
     for (const std::string_view button : buttons) {
         EXPECT_LT(shade(button), 1) << button;
     }
+    // A find looked at meanwhile leaves no offer to take it when the eye comes back to the ground.
+    _game->Drop("tin_cup", {0.8f, 0.3f, -0.5f});
+    _game->Wait(1.5);
+    _game->Look(CollectablesGenerator::Instance()->Collectables().back()->Owner().Position());
+    _game->Wait(0.3);
+    ASSERT_THAT(TextOf("InteractionView"), testing::HasSubstr(Localize("Interaction_Collect")));
+    FaceGround();
+    EXPECT_THAT(TextOf("InteractionView"), testing::HasSubstr(Localize("Interaction_Dig")));
+    EXPECT_LT(shade(buttons[0]), 1);
     events::StaminaStation::OnRestoreStamina.Raise();
     _game->Wait(1);
     for (const std::string_view button : buttons) {

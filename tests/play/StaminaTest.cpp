@@ -35,11 +35,16 @@ protected:
 TEST_F(StaminaTest, FullEnergyLastsItsDigsAndOneMore) {
     Start();
     int digs = 0;
+    std::string lowWarning;
     for (; Record().Stamina > 0; ++digs) {
         DigWith(HandObjectsTypes::Shovel);
+        if (lowWarning.empty() && Record().Stamina > 0 && Record().Stamina < 0.1f) {
+            lowWarning = TextOf("StaminaPanel._warningText");
+        }
     }
     EXPECT_EQ(digs, Assets::Settings<StaminaSettingsSO>().EnoughToDigs + 1);
-    EXPECT_TRUE(IsShown("StaminaPanel._warningText"));
+    EXPECT_EQ(lowWarning, Localize("Stamina_Warning"));
+    EXPECT_EQ(TextOf("StaminaPanel._warningText"), Localize("Stamina_Empty"));
 }
 
 TEST_F(StaminaTest, PaidBoostersHoldAfterEveryLoad) {

@@ -27,9 +27,9 @@ void StaminaPanel::Build(ui::Node& hud) {
     panel.BuildBar(group, "StaminaPanel", Theme::Yellow, Pieces::BarIconRoom);
     Pieces::Icon(group, ui::At(Left, {-46, 2}, Vec2(108)), "icon_energy");
 
-    panel._warningText = group.Put<ui::Text>(
-        "StaminaPanel._warningText", ui::At(Bottom, {0, -44}, {300, 40}),
-        Theme::Outlined.Tinted(Theme::Yellow).Sized(34), Localize("Stamina_Warning"));
+    panel._warningText =
+        group.Put<ui::Text>("StaminaPanel._warningText", ui::At(Bottom, {0, -44}, {300, 40}),
+                            Theme::Outlined.Tinted(Theme::Yellow).Sized(34));
     panel._warningText->Attach<Animator>("pulse");
     panel._warningText->SetActive(false);
 
@@ -49,6 +49,7 @@ void StaminaPanel::OnEnable() {
 void StaminaPanel::OnChangeValue(float value) {
     StaminaUI::OnChangeValue(value);
     _warningText->SetActive(value <= WarningValue);
+    _warningText->SetText(Localize(value <= 0 ? "Stamina_Empty" : "Stamina_Warning"));
     UpdateSpecialOfferButtonState(value);
 }
 

@@ -205,6 +205,9 @@ void Vision::LookAtGround(const std::string& name) {
     const bool isDrillFlat = _tool == HandObjectsTypes::Drill && !_drillStaminaStatus;
     const bool isHooverFull = _tool == HandObjectsTypes::Hoover && !_hooverStaminaStatus;
     if (!_staminaStatus) {
+        // Digging is what the ground offers, drawn as a button that cannot be pressed, and not
+        // what was offered for the last thing looked at, which a tap here would not reach.
+        _interactionHandler->SetInteractionType(InteractionTypes::Dig);
         Say("Cursor_CantDigStamina");
         raised::OnStartLookAtGroundWithEmptyStamina.Raise();
     } else if (isDrillFlat || isHooverFull) {
