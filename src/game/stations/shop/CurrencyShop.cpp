@@ -34,8 +34,8 @@ CurrencyShopUI& CurrencyShopUI::Build(ui::Canvas& canvas) {
     window._canvasGroup = canvas;
     canvas.SetPresent(false);
     window.BuildWidgets(canvas, "CurrencyShopUI",
-                        Assets::Settings<ShopCatalogue>().CurrencyCategories,
-                        "Shop_CurrencyHeader");
+                        Assets::Settings<ShopCatalogue>().CurrencyCategories, "Shop_CurrencyHeader",
+                        ExitReach);
     window._shop = canvas.Attach<CurrencyShop>(window);
     return window;
 }

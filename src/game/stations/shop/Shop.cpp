@@ -28,8 +28,10 @@ void Shop::Start() {
 
 void Shop::BuildRewardedPanels(ui::Node& window) {
     using namespace ui::Anchor;
-    auto& row = window.Put<ui::Stack>("", ui::At(TopRight, {-172, -34}, {470, 100}),
-                                      ui::Stack::Flow::Row, 16, Right);
+    constexpr float rowWidth = 470;
+    auto& row = window.Put<ui::Stack>(
+        "", ui::At(TopRight, {rowWidth - RewardedRowReach, -34}, {rowWidth, 100}),
+        ui::Stack::Flow::Row, 16, Right);
     _rewardedPanelMoney =
         RewardedButtonPanel::Build(row, "Shop._rewardedPanelMoney", ui::Centered({225, 100}),
                                    RewardedPlacementTypes::FreeMoney);

@@ -16,8 +16,10 @@ public:
     // The good's place among the cards; -1 when it is not shown.
     int GetSortNumber(const GoodData& good) const;
     const std::vector<Ref<ShopUpgradePanel>>& Cards() const { return _activePanels; }
-    // The watch-ad buttons for free money and gems, at the top of the window.
+    // The watch-ad buttons for free money and gems, at the top of the window, beside the way out.
     void BuildRewardedPanels(ui::Node& window);
+    // How far in from the window's right edge they reach.
+    static constexpr float RewardedRowReach = 172 + 470;
 
 protected:
     void Start() override;

@@ -17,8 +17,6 @@ constexpr float TabHeight = 96;
 // The money and gems stand in the header, to the left of the title.
 constexpr Vec2 CountersCorner{24, -22};
 constexpr float HeaderLeft = CountersCorner.x + CounterDock::Room.x + 28;
-// Clear of the way out.
-constexpr float HeaderRight = 150;
 constexpr float TabsMargin = 36;
 // Above the cards: the header, the tabs and the line on the tab shown.
 constexpr float TopBand = 292;
@@ -29,14 +27,15 @@ constexpr float Margin = 20;
 ShopUI& ShopUI::Build(ui::Node& root) {
     auto& window = root.Attach<ShopUI>();
     window.BuildWidgets(root, "ShopUI", Assets::Settings<ShopCatalogue>().ToolCategories,
-                        "Shop_Header");
+                        "Shop_Header", Shop::RewardedRowReach);
     window._info = ShopInfoWindow::Build(root);
     root.Attach<Shop>(window).BuildRewardedPanels(*window._window);
     return window;
 }
 
 void ShopUI::BuildWidgets(ui::Node& root, const std::string& prefix,
-                          std::vector<ShopCategory> categories, const std::string& headerCode) {
+                          std::vector<ShopCategory> categories, const std::string& headerCode,
+                          float headerRight) {
     using namespace ui::Anchor;
     _categoriesList = std::move(categories);
     auto& window = root.Put<ui::Group>(prefix + "._window", ui::Fill());
@@ -50,8 +49,8 @@ void ShopUI::BuildWidgets(ui::Node& root, const std::string& prefix,
     _header = panel.Put<ui::Text>(prefix + "._header",
                                   ui::Placement{.AnchorMin = TopLeft,
                                                 .AnchorMax = TopRight,
-                                                .Position = {(HeaderLeft - HeaderRight) / 2, -22},
-                                                .Size = {-(HeaderLeft + HeaderRight), 96}},
+                                                .Position = {(HeaderLeft - headerRight) / 2, -22},
+                                                .Size = {-(HeaderLeft + headerRight), 96}},
                                   Theme::Ink.Sized(60).Aligned(Align::Left), Localize(headerCode));
     _freeCouponPanel = panel.Put<ui::Panel>(prefix + "._freeCouponPanel",
                                             ui::At(TopRight, {-40, -232}, {190, 68}), Theme::Chip);
@@ -121,6 +120,10 @@ void ShopUI::OnEnable() {
         }
     });
     SetupForTutorial();
+}
+
+void ShopUI::Update() {
+    _header->SetShown(_header->Size().x > 0 && !_header->Overflows());
 }
 
 void ShopUI::OnDisable() {

@@ -19,6 +19,8 @@ struct ShopCategoryButton {
 class ShopUI : public MiniGameUI {
 public:
     static constexpr float OutlineTime = 0.3f;
+    // How far in from the window's right edge the way out reaches.
+    static constexpr float ExitReach = 150;
 
     // The tool shop's window, over the whole canvas.
     static ShopUI& Build(ui::Node& root);
@@ -34,10 +36,14 @@ public:
     void ShowInDevelopment(bool isShown) { _inDevelopmentText->SetShown(isShown); }
 
 protected:
-    // Fills the window in, with the widgets named after `prefix`.
+    // Fills the window in, with the widgets named after `prefix`; the header keeps `headerRight`
+    // clear at the window's right edge.
     void BuildWidgets(ui::Node& root, const std::string& prefix,
-                      std::vector<ShopCategory> categories, const std::string& headerCode);
+                      std::vector<ShopCategory> categories, const std::string& headerCode,
+                      float headerRight);
     void OnEnable() override;
+    // A narrow screen leaves the header no room beside what stands in the window's top.
+    void Update() override;
     void OnDisable() override;
     virtual void SetupForTutorial();
 
