@@ -126,15 +126,28 @@ TEST_F(TreasureTest, TwoDigsInQuickSuccessionFreeAFindOnceAndAReadyFindIsLeftAlo
     EXPECT_EQ(_freed.Times, 1);
 }
 
-TEST_F(TreasureTest, GroundLeftAroundAFindKeepsItBuried) {
+// Its own model hides the last crumbs around its middle, which a player could never aim at: a find
+// with less than half of itself in the ground comes free.
+TEST_F(TreasureTest, GroundLeftAroundAFindKeepsItBuriedUntilLessThanHalfOfItIsIn) {
     Start();
+    QuietSideFinds();
     _game->Carve(Cavity, 3);
-    Collectable& find = BuryInTheOpen();
-    find.Owner().SetPosition(Cavity + Vec3(0, 0, 3));
-    DigAt(Shovel, Cavity);
-    _game->Wait(1);
-    EXPECT_EQ(_freed.Times, 0);
-    EXPECT_THAT(find.Look().IsUnexcavated, true);
+    const struct {
+        float GroundFromMiddle;
+        bool IsFreed;
+    } cases[] = {{0, false}, {0.35f, false}, {0.65f, true}};
+    for (const auto& [groundFromMiddle, isFreed] : cases) {
+        Collectable& find = BuryInTheOpen();
+        const float size = find.Item().Size;
+        find.Owner().SetPosition(Cavity + Vec3(0, 0, 3 - groundFromMiddle * size));
+        const int before = _freed.Times;
+        DigAt(Shovel, Cavity);
+        _game->Wait(1);
+        EXPECT_EQ(_freed.Times - before, isFreed ? 1 : 0) << groundFromMiddle;
+        EXPECT_EQ(find.Look().IsUnexcavated, !isFreed) << groundFromMiddle;
+        find.Owner().Destroy();
+        _game->Wait(0.1);
+    }
 }
 
 // Straight below the eye no look can reach, so a find that rolls there is sent on ahead.

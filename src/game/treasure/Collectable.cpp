@@ -23,6 +23,9 @@ namespace {
 // The skin of a find's box, as a share of its smallest half-size: it rolls a little.
 constexpr float Roundness = 0.35f;
 constexpr float LongestDrop = 50;
+// Its own model hides the crumbs round its middle from every side, so ground that comes nearer its
+// middle than this share of its size keeps it buried, and crumbs farther out do not.
+constexpr float BuriedShare = 0.5f;
 // After a pick-up, the model is gone and only the effect is left.
 constexpr float DeactivateFactor = 1.25f;
 constexpr float FxLife = 1;
@@ -150,11 +153,11 @@ void Collectable::CheckDiggedConditions(Vec3 digPoint) {
     events::Collectable::OnFreeCollectable.Raise(_item.Rarity);
 }
 
-// Ground left around it, or anything solid but another find, keeps it buried.
+// Ground left around its middle, or anything solid but another find, keeps it buried.
 bool Collectable::IsClearOfGround() const {
     const Vec3 position = Owner().Position();
     if (const Ground* ground = Ground::Latest();
-        ground && ground->Field().DistanceAt(position) < _item.Size) {
+        ground && ground->Field().DistanceAt(position) < _item.Size * BuriedShare) {
         return false;
     }
     const auto touching = Physics::Overlap(PlacedShape::Of(Shape::Sphere(_item.Size), position),
