@@ -49,6 +49,8 @@ TEST_F(DiggingTest, ThreeFingersThirtyMetresARestartAndTheRideOut) {
     // long way down.
     Start(R"("Ads": {"IsAdsEnabled": false})");
     _game->Set("ads", "none");
+    // A safe freed on the way would take the taps that dig.
+    CollectablesGenerator::Instance()->SetEnabled(false);
     _game->Walk({-6, 2});
     _game->Look({-5, 0, 3});
     _game->Wait(0.3);

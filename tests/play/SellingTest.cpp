@@ -98,8 +98,8 @@ TEST_F(SellingTest, SellingAllClearsTheBackpackAndABigSaleAsksForAReview) {
 
 // Halves go to the even neighbour; a row used again forgets a boost that has ended.
 TEST_F(SellingTest, ABoostedPriceIsRoundedAndGoesWhenTheBoostEnds) {
-    StartCarrying(R"("yo_yo": 1)");
-    const int price = Find("yo_yo").SellPrice;
+    StartCarrying(R"("brass_compass": 1)");
+    const int price = Find("brass_compass").SellPrice;
     ASSERT_EQ(price % 2, 1) << "the boosts below make a half only of an odd price";
     for (const float boost : {1.5f, 2.5f}) {
         Record().Tasks.State = TaskSystemStates::IsRewardActive;
@@ -110,11 +110,11 @@ TEST_F(SellingTest, ABoostedPriceIsRoundedAndGoesWhenTheBoostEnds) {
         EXPECT_TRUE(IsShown("SellProductObject._taskBoostEffect"));
 
         Record().Tasks.State = TaskSystemStates::ActiveTasks;
-        Record().Resources.AddCollectable("yo_yo");
+        Record().Resources.AddCollectable("brass_compass");
         _game->Wait(0.1);
         EXPECT_EQ(TextOf("SellProductObject._sellButton"), Amounts::Money(2 * price));
         EXPECT_FALSE(IsShown("SellProductObject._taskBoostEffect"));
-        Record().Resources.RemoveCollectableAmount("yo_yo");
+        Record().Resources.RemoveCollectableAmount("brass_compass");
         _game->Tap("SellingUI._exitButton");
         _game->Wait(1.5);
     }

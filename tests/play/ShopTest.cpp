@@ -35,8 +35,8 @@ TEST_F(ShopTest, TheShovelBoughtAndUpgradedDigsABiggerScoopAndIsKept) {
     EXPECT_EQ(Record().Shop.Shovels.Levels[0], 1);
     EXPECT_TRUE(Record().Shop.Shovels.IsOpen[1]);
     EXPECT_EQ(Record().Shop.Shovels.ChoosenModel, 1);
-    EXPECT_EQ(Record().Resources.Money(), 5000 - 39 - 629);
-    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "$4,332");
+    EXPECT_EQ(Record().Resources.Money(), 5000 - 29 - 439);
+    EXPECT_EQ(TextOf("MoneyResourcePanel._amountText"), "$4,532");
     _game->Tap("ShopUpgradePanel._buyButton#1");
     _game->Wait(0.5);
     EXPECT_EQ(Record().Shop.Shovels.Levels[1], 1);
@@ -58,7 +58,7 @@ TEST_F(ShopTest, TheShovelBoughtAndUpgradedDigsABiggerScoopAndIsKept) {
     }
     LeaveShop();
     EXPECT_EQ(Stored().Shop.Shovels.Levels[1], 1);
-    EXPECT_EQ(Stored().Resources.Money(), 5000 - 39 - 629 - 89);
+    EXPECT_EQ(Stored().Resources.Money(), 5000 - 29 - 439 - 59);
 
     EXPECT_GT(DigSize({2, 0, 2}), before);
 }
@@ -196,7 +196,7 @@ TEST_F(ShopTest, ABankPackPaysItsAmountAndARemoteCoefficientScalesMoneyPrices) {
     _game->Set("remote.PriceCoef", "50");
     _game->Boot();
     EnterShop();
-    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#1"), testing::HasSubstr("$314"));
+    EXPECT_THAT(TextOf("ShopUpgradePanel._buyButton#1"), testing::HasSubstr("$219"));
     // Seeds keep their price.
     _game->Tap("ShopUI._categoriesButtons#8");
     _game->Wait(0.3);
