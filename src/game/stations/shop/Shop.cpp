@@ -28,9 +28,8 @@ void Shop::Start() {
 
 void Shop::BuildRewardedPanels(ui::Node& window) {
     using namespace ui::Anchor;
-    constexpr float rowWidth = 470;
     auto& row = window.Put<ui::Stack>(
-        "", ui::At(TopRight, {rowWidth - RewardedRowReach, -34}, {rowWidth, 100}),
+        "", ui::At(TopRight, {RewardedRowWidth - RewardedRowReach, -34}, {RewardedRowWidth, 100}),
         ui::Stack::Flow::Row, 16, Right);
     _rewardedPanelMoney =
         RewardedButtonPanel::Build(row, "Shop._rewardedPanelMoney", ui::Centered({225, 100}),

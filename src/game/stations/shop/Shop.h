@@ -18,8 +18,9 @@ public:
     const std::vector<Ref<ShopUpgradePanel>>& Cards() const { return _activePanels; }
     // The watch-ad buttons for free money and gems, at the top of the window, beside the way out.
     void BuildRewardedPanels(ui::Node& window);
+    static constexpr float RewardedRowWidth = 470;
     // How far in from the window's right edge they reach.
-    static constexpr float RewardedRowReach = 172 + 470;
+    static constexpr float RewardedRowReach = 172 + RewardedRowWidth;
 
 protected:
     void Start() override;
