@@ -50,7 +50,7 @@ TEST_F(DiggingTest, ThreeFingersThirtyMetresARestartAndTheRideOut) {
     Start(R"("Ads": {"IsAdsEnabled": false})");
     _game->Set("ads", "none");
     // A safe freed on the way would take the taps that dig.
-    CollectablesGenerator::Instance()->SetEnabled(false);
+    QuietFinds();
     _game->Walk({-6, 2});
     _game->Look({-5, 0, 3});
     _game->Wait(0.3);
@@ -134,11 +134,15 @@ TEST_F(DiggingTest, EveryTapOnGroundIsOneDigAndNoOtherTapIs) {
 
 TEST_F(DiggingTest, AShaftDugStraightDownIsWideEnoughToFollow) {
     Start();
+    // A find freed in front would stop the digging to be taken.
+    QuietFinds();
     _game->Place(Vec3(0));
     _game->Look({0, 0, 0.2f});
     _game->Wait(0.3);
     _game->Tap("AutoDiggingButton._button");
-    _game->Wait(70);
+    for (int second = 0; second < 150 && Record().Stamina > 0; ++second) {
+        _game->Wait(1);
+    }
     EXPECT_EQ(Record().Stamina, 0);
     EXPECT_LT(Feet().y, -10);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -98,9 +99,16 @@ TEST_F(SellingTest, SellingAllClearsTheBackpackAndABigSaleAsksForAReview) {
 
 // Halves go to the even neighbour; a row used again forgets a boost that has ended.
 TEST_F(SellingTest, ABoostedPriceIsRoundedAndGoesWhenTheBoostEnds) {
-    StartCarrying(R"("brass_compass": 1)");
-    const int price = Find("brass_compass").SellPrice;
-    ASSERT_EQ(price % 2, 1) << "the boosts below make a half only of an odd price";
+    StartCarrying("");
+    // The boosts below make a half only of an odd price, and tuning moves prices.
+    const auto& finds = Assets::Settings<CollectablesList>().Collectables;
+    const auto odd = std::find_if(finds.begin(), finds.end(), [](const CollectableSO* item) {
+        return item->Type == CollectableTypes::DefaultCollectable && item->SellPrice % 2 == 1;
+    });
+    ASSERT_NE(odd, finds.end());
+    const std::string key = (*odd)->Name;
+    Record().Resources.AddCollectable(key);
+    const int price = (*odd)->SellPrice;
     for (const float boost : {1.5f, 2.5f}) {
         Record().Tasks.State = TaskSystemStates::IsRewardActive;
         Record().Tasks.Reward = {.Type = TaskRewardTypes::SellPrice, .Value = boost};
@@ -110,11 +118,11 @@ TEST_F(SellingTest, ABoostedPriceIsRoundedAndGoesWhenTheBoostEnds) {
         EXPECT_TRUE(IsShown("SellProductObject._taskBoostEffect"));
 
         Record().Tasks.State = TaskSystemStates::ActiveTasks;
-        Record().Resources.AddCollectable("brass_compass");
+        Record().Resources.AddCollectable(key);
         _game->Wait(0.1);
         EXPECT_EQ(TextOf("SellProductObject._sellButton"), Amounts::Money(2 * price));
         EXPECT_FALSE(IsShown("SellProductObject._taskBoostEffect"));
-        Record().Resources.RemoveCollectableAmount("brass_compass");
+        Record().Resources.RemoveCollectableAmount(key);
         _game->Tap("SellingUI._exitButton");
         _game->Wait(1.5);
     }

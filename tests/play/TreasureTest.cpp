@@ -50,13 +50,6 @@ protected:
         return _ordinaryFinds;
     }
 
-    // The side finds have tests of their own: here only the generator's own are buried.
-    static void QuietSideFinds() {
-        Generator().Owner().Find<HardCurrencyCollectablesGenerator>()->SetEnabled(false);
-        Generator().Owner().Find<GiftBoxCollectablesGenerator>()->SetEnabled(false);
-        Generator().Owner().Find<DinosaurCollectablesGenerator>()->SetEnabled(false);
-    }
-
     void OpenCavity() {
         Start();
         QuietSideFinds();
@@ -223,7 +216,7 @@ TEST_F(TreasureTest, FindsComeAsOftenAndAsRareAsTheRulesSay) {
         bool isFirstFind = true;
         // A special find leaves the count of digs as it was, so a gap with one in it is longer.
         bool hadSpecialFind = false;
-        for (int dig = 0; dig < 2500; ++dig) {
+        for (int dig = 0; dig < 3500; ++dig) {
             const size_t before = Generator().Collectables().size();
             DigAt(Shovel, {static_cast<float>(dig % 50) * 3 - 75, -depth, 40.0f * dig}, size);
             ++digs;

@@ -11,6 +11,9 @@
 #include "engine/ui/Screen.h"
 #include "game/events/Stations.h"
 #include "game/events/Tools.h"
+#include "game/treasure/CollectablesGenerator.h"
+#include "game/treasure/dinosaur/DinosaurCollectablesGenerator.h"
+#include "game/treasure/generators/SideGenerators.h"
 #include "game/widgets/Theme.h"
 
 namespace {
@@ -294,6 +297,18 @@ std::string PlayTest::WidgetNameOf(const ui::Node& node) {
         }
     }
     return "a box";
+}
+
+void PlayTest::QuietSideFinds() {
+    const Object& generators = CollectablesGenerator::Instance()->Owner();
+    generators.Find<HardCurrencyCollectablesGenerator>()->SetEnabled(false);
+    generators.Find<GiftBoxCollectablesGenerator>()->SetEnabled(false);
+    generators.Find<DinosaurCollectablesGenerator>()->SetEnabled(false);
+}
+
+void PlayTest::QuietFinds() {
+    QuietSideFinds();
+    CollectablesGenerator::Instance()->SetEnabled(false);
 }
 
 void PlayTest::FaceGround() {

@@ -48,6 +48,10 @@ protected:
     // Of the node or the nearest named one above it.
     static std::string WidgetNameOf(const ui::Node& node);
 
+    // The coins, gifts and bones that digs bury beside the generator's own finds.
+    static void QuietSideFinds();
+    // No dig buries anything, for what tests digging alone.
+    static void QuietFinds();
     // Stands in the plot, looking at the ground ahead.
     void FaceGround();
     // One tap, and the time for its swing.
