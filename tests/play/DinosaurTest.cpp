@@ -63,6 +63,8 @@ protected:
 
     static bool HasLooseBone() { return World::Get().Scene().FindNamed("LooseBone") != nullptr; }
 
+    static bool IsSignShown() { return Station().Owner().FindNamed("Sign")->IsActive(); }
+
     static bool IsMarked(int number) {
         const auto* mesh =
             Station().Owner().FindNamed(fmt::format("Bone#{}", number))->Find<MeshRenderer>();
@@ -191,10 +193,14 @@ TEST_F(DinosaurTest, ALooseBoneStopsAtTheLimitsAndSnapsOnlyCloseToItsPlace) {
 // glow go. A bone still loose waits for the next visit; one that has snapped stays placed.
 TEST_F(DinosaurTest, LeavingInTheMiddleOfAPlacementLeavesNothingBehind) {
     StartWithBones(0, 2);
+    EXPECT_TRUE(IsSignShown());
     Enter();
     _game->Wait(0.1);
+    // The stand's words would loom over the view from so close.
+    EXPECT_FALSE(IsSignShown());
     _game->Tap("DinosaurStationUI._exitButton");
     _game->Wait(2);
+    EXPECT_TRUE(IsSignShown());
     EXPECT_FALSE(Station().PlacingCamera().IsEnabled());
     EXPECT_FALSE(Station().WatchCamera().IsEnabled());
     EXPECT_FALSE(HasLooseBone());

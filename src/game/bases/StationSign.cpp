@@ -11,12 +11,13 @@ constexpr float SignRise = 0.25f;
 
 }  // namespace
 
-void AddStationSign(Object& model, const StationSign& sign, const Bounds& extent) {
+Object* AddStationSign(Object& model, const StationSign& sign, const Bounds& extent) {
     if (!sign.TextKey) {
-        return;
+        return nullptr;
     }
     const TextStyle style{.Size = sign.Size.y, .MinSize = sign.Size.y / 3, .Outline = Theme::Brown};
     const Vec3 overModel{0, extent.Max.y + SignRise + sign.Size.y / 2, extent.Center().z};
-    model.AddChild("Sign", sign.At.value_or(overModel))
-        .Attach<TextMesh>(Localize(sign.TextKey), sign.Size, style);
+    Object& words = model.AddChild("Sign", sign.At.value_or(overModel));
+    words.Attach<TextMesh>(Localize(sign.TextKey), sign.Size, style);
+    return &words;
 }

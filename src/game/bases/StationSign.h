@@ -12,5 +12,6 @@ struct StationSign {
     Vec2 Size{1, 0.3f};
 };
 
-// Puts the sign's words over a model of that extent, or where the sign says.
-void AddStationSign(Object& model, const StationSign& sign, const Bounds& extent);
+// Puts the sign's words over a model of that extent, or where the sign says, and gives them;
+// a sign without words gives nothing.
+Object* AddStationSign(Object& model, const StationSign& sign, const Bounds& extent);

@@ -26,7 +26,7 @@ PlayerManager& PlayerManager::Build(Object& scene, const Object& startPoint,
                           body.AddChild("FallingCollectableTeleportPoint", {0, 1.2f, 0.3f}),
                       .ThrowPoint = eye.AddChild("ThrowPoint", {0, 0.1f, 2.5f}),
                       .FlyingBatteryPoint = eye.AddChild("FlyingBatteryPoint", {0, -0.4f, 0.3f}),
-                      .DrinkPoint = eye.AddChild("DrinkPoint", {0, -0.16f, 0.3f}),
+                      .DrinkPoint = eye.AddChild("DrinkPoint", {0, -0.1f, 0.3f}),
                       .EatPoint = eye.AddChild("EatPoint", {0, -0.14f, 0.35f})};
     return player;
 }

@@ -59,15 +59,17 @@ DinosaurStation& DinosaurStation::Build(Object& spot, SceneNames scene,
     object.SetLayer(Layer::Interactive);
     Object& look = object.AddChild("Model");
     look.SetLayer(Layer::Default);
+    Object* sign = nullptr;
     if (bones.Stand) {
         look.Attach<MeshRenderer>(*bones.Stand);
         for (const ModelBlocker& blocker : bones.Stand->Blockers) {
             look.AddChild("Blocker", blocker.At).Attach<Collider>(Shape::Box(blocker.Box));
         }
-        AddStationSign(look, {.TextKey = "Sign_Dinosaur", .Size = {2.4f, 0.42f}},
-                       ExtentWhole(bones));
+        sign = AddStationSign(look, {.TextKey = "Sign_Dinosaur", .Size = {2.4f, 0.42f}},
+                              ExtentWhole(bones));
     }
     auto& station = object.Attach<DinosaurStation>(scene);
+    station._sign = sign;
     Object& skeleton = look.AddChild("Skeleton");
     for (int number = 0; number < bones.BonesCount(); ++number) {
         const DinosaurBonePlace& place = bones.BoneCollectables[number];
@@ -147,6 +149,10 @@ void DinosaurStation::EnterMiniGameSetup() {
         _collectionUI->OnRotateSignal.Subscribe([this](Vec3 delta) { OnRotateSignal(delta); }));
     _whileEntered.push_back(events::CollectionCompleteWindow::OnGetRewardClick.Subscribe(
         [this](CollectionTypes type, int coefficient) { GetReward(type, coefficient); }));
+    // Seen from the stand, the words over it would loom over the view.
+    if (_sign) {
+        _sign->SetActive(false);
+    }
     CheckToStartInstallMode();
     raised::OnEnterDinosaurStation.Raise();
 }
@@ -359,6 +365,9 @@ void DinosaurStation::FinishMiniGame(bool needToActivateCollider, float) {
     MiniGame::FinishMiniGame(needToActivateCollider, SoundTail);
     _setBonesCamera->SetEnabled(false);
     _watchCamera->SetEnabled(false);
+    if (_sign) {
+        _sign->SetActive(true);
+    }
     raised::OnExitDinosaurStation.Raise();
     SaveSystem::Save(false);
     AfterReal(InterstitialDelay, [] {

@@ -61,6 +61,7 @@ private:
     Ref<VirtualCamera> _setBonesCamera;
     Ref<VirtualCamera> _watchCamera;
     Ref<Object> _watchPivot;
+    Ref<Object> _sign;
     std::vector<Ref<Object>> _bonesOnSceleton;
     std::vector<const Model*> _boneModels;
     Ref<ParticleSystem> _completeFx;
