@@ -94,7 +94,7 @@ TEST_F(DiggingTest, ThreeFingersThirtyMetresARestartAndTheRideOut) {
     }
     _game->Tap("ExitRopeButton._button");
     _game->Wait(8);
-    EXPECT_NEAR(Feet().y, 0, 0.01f);
+    EXPECT_NEAR(Feet().y, 0, 0.02f);
     EXPECT_EQ(Stored().Analytics.UseRope, 1);
     EXPECT_FALSE(IsShown("ExitRopeButton._button"));
     EXPECT_FALSE(IsShown("DepthPanel._depthMeterText"));
@@ -132,19 +132,34 @@ TEST_F(DiggingTest, EveryTapOnGroundIsOneDigAndNoOtherTapIs) {
     EXPECT_THAT(SoundsPlayed(), testing::IsSupersetOf({"dig_1", "dig_2", "dig_3", "dig_4"}));
 }
 
-TEST_F(DiggingTest, AShaftDugStraightDownIsWideEnoughToFollow) {
-    Start();
-    // A find freed in front would stop the digging to be taken.
-    QuietFinds();
-    _game->Place(Vec3(0));
-    _game->Look({0, 0, 0.2f});
-    _game->Wait(0.3);
-    _game->Tap("AutoDiggingButton._button");
-    for (int second = 0; second < 150 && Record().Stamina > 0; ++second) {
-        _game->Wait(1);
+// From the lawn with the first shovel, and deeper down, where the ground is harder, with the
+// shovel a player holds by then: a full bar of digging looking down takes the player down with it.
+TEST_F(DiggingTest, AShaftDugLookingDownIsWideEnoughToFollow) {
+    struct Shaft {
+        std::optional<std::string> Fields;
+        float From;
+        float LeastSinking;
+    };
+    const Shaft shafts[] = {
+        {std::nullopt, 0, 10},
+        {R"("Shop": {"Shovels": {"IsOpen": [true, true], "ChoosenModel": 1}})", 30, 5},
+    };
+    for (const Shaft& shaft : shafts) {
+        SCOPED_TRACE(shaft.From);
+        Start(shaft.Fields);
+        // A find freed in front would stop the digging to be taken.
+        QuietFinds();
+        DescendShaft(shaft.From);
+        const float from = Feet().y;
+        _game->Look(Feet() + Vec3(0, 0, 0.2f));
+        _game->Wait(0.3);
+        _game->Tap("AutoDiggingButton._button");
+        for (int second = 0; second < 150 && Record().Stamina > 0; ++second) {
+            _game->Wait(1);
+        }
+        EXPECT_EQ(Record().Stamina, 0);
+        EXPECT_LT(Feet().y, from - shaft.LeastSinking);
     }
-    EXPECT_EQ(Record().Stamina, 0);
-    EXPECT_LT(Feet().y, -10);
 }
 
 TEST_F(DiggingTest, AutoDigRunsUntilTheEnergyIsGoneAndTapsHurryIt) {

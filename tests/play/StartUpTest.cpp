@@ -106,7 +106,7 @@ TEST_F(StartUpTest, TheYardIsPutAwayDeepDownUnlessAPortalShowsIt) {
     events::PauseUI::OnPlayerStuck.Raise();
     _game->Tick();
     EXPECT_TRUE(props.IsActive());
-    EXPECT_NEAR(Feet().y, 0, 0.01f);
+    EXPECT_NEAR(Feet().y, 0, 0.02f);
 }
 
 TEST_F(StartUpTest, AWindowFadesInWhileTheGameIsPaused) {

@@ -28,7 +28,8 @@ Vec3 PushOutOf(const Penetration& contact, bool standsOnFloors) {
 
 }  // namespace
 
-CapsuleMover::CapsuleMover(const Shape& capsule, Vec3 position, float reach) : _capsule(capsule) {
+CapsuleMover::CapsuleMover(const Shape& capsule, float groundRadius, Vec3 position, float reach)
+    : _capsule(capsule), _groundRadius(groundRadius) {
     PlacedShape around = PlacedShape::Of(capsule, position);
     around.Radius += reach;
     if (Ground* ground = Ground::Latest()) {
@@ -49,18 +50,20 @@ CapsuleMover::CapsuleMover(const Shape& capsule, Vec3 position, float reach) : _
 void CapsuleMover::FindContacts(Vec3 position) const {
     _contacts.clear();
     const PlacedShape capsule = PlacedShape::Of(_capsule, position);
-    const Bounds axis = Bounds::Around(capsule.Center, capsule.HalfSize);
+    // The slimmer capsule against the ground reaches as low and as high.
+    const Vec3 longer{0, capsule.Radius - _groundRadius, 0};
+    const Bounds axis = Bounds::Around(capsule.Center, capsule.HalfSize + longer);
     for (const Triangle& triangle : _triangles) {
         Vec3 onAxis = axis.Closest(triangle.Center);
-        const float limit = capsule.Radius + triangle.Reach;
+        const float limit = _groundRadius + triangle.Reach;
         if (SquaredLength(onAxis - triangle.Center) >= limit * limit) {
             continue;
         }
         const Vec3 onTriangle = ClosestOnTriangle(onAxis, triangle.A, triangle.B, triangle.C);
         onAxis = axis.Closest(onTriangle);
         const float distance = glm::distance(onAxis, onTriangle);
-        if (distance < capsule.Radius && distance > 0) {
-            _contacts.push_back({(onAxis - onTriangle) / distance, capsule.Radius - distance});
+        if (distance < _groundRadius && distance > 0) {
+            _contacts.push_back({(onAxis - onTriangle) / distance, _groundRadius - distance});
         }
     }
     for (const PlacedShape& obstacle : _obstacles) {

@@ -18,8 +18,9 @@ public:
         std::vector<Vec3> Walls;
     };
 
-    // `reach` is how far from `position` it may be moved.
-    CapsuleMover(const Shape& capsule, Vec3 position, float reach);
+    // `reach` is how far from `position` it may be moved. Against the ground the capsule has
+    // `groundRadius`, against colliders its own.
+    CapsuleMover(const Shape& capsule, float groundRadius, Vec3 position, float reach);
 
     Outcome Move(Vec3 from, Vec3 displacement) const;
 
@@ -40,6 +41,7 @@ private:
     float DeepestContact() const;
 
     Shape _capsule;
+    float _groundRadius;
     std::vector<Triangle> _triangles;
     std::vector<PlacedShape> _obstacles;
     // Kept between calls so that a tick allocates nothing once it is warm.

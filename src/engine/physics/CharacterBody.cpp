@@ -18,8 +18,8 @@ constexpr float FloorReach = 0.16f;
 float Clearance(const GroundField& field, Vec3 feet) {
     float clearance = Infinity;
     for (const float t : {0.0f, 0.5f, 1.0f}) {
-        const float height =
-            Lerp(CharacterBody::Radius, CharacterBody::Height - CharacterBody::Radius, t);
+        const float height = Lerp(CharacterBody::GroundRadius,
+                                  CharacterBody::Height - CharacterBody::GroundRadius, t);
         clearance = std::min(clearance, field.DistanceAt(feet + Axis::Up * height));
     }
     return clearance;
@@ -60,7 +60,7 @@ void CharacterBody::LeaveSolidGround() {
     const Ground* ground = Ground::Latest();
     if (ground && Clearance(ground->Field(), Position()) <= 0) {
         const auto hasRoom = [ground](Vec3 feet) {
-            return Clearance(ground->Field(), feet) >= Radius * 0.8f;
+            return Clearance(ground->Field(), feet) >= GroundRadius * 0.8f;
         };
         SetPosition(ground->Field().FindRoom(Position(), hasRoom));
     }
@@ -81,7 +81,8 @@ void CharacterBody::Accelerate(float seconds) {
 void CharacterBody::Move(float seconds) {
     const Vec3 start = Position();
     const Vec3 displacement = _velocity * seconds;
-    const CapsuleMover mover(Capsule(), start, 2 * glm::length(displacement) + FloorReach);
+    const CapsuleMover mover(Capsule(), GroundRadius, start,
+                             2 * glm::length(displacement) + FloorReach);
     CapsuleMover::Outcome moved = mover.Move(start, displacement);
     for (const Vec3& wall : moved.Walls) {
         // A wall takes speed away, but never throws the character upwards.

@@ -7,6 +7,8 @@
 class CharacterBody : public Component {
 public:
     static constexpr float Radius = 0.35f;
+    // Against the ground it is slimmer, as a digger squeezes down the shaft at their feet.
+    static constexpr float GroundRadius = 0.22f;
     static constexpr float Height = 1.8f;
 
     static Shape Capsule() { return Shape::Capsule(Radius, Height, {0, Height / 2, 0}); }
