@@ -262,7 +262,8 @@ TEST_F(AdsTest, WindowsOverPlayKeepTheBannersStripClearAndItsCloseButtonStandsBe
     }
 }
 
-// The tool bar, and the bar of bombs above it, rise above the banner while it is up.
+// The tool bar, and the bar of bombs or the seed counts above it, rise above the banner while
+// it is up.
 TEST_F(AdsTest, TheToolBarsStandAboveTheBanner) {
     Start(R"("Shop": {"Bombs": {"Amounts": [2]}})");
     _game->Wait(DesktopMediation::LoadDelay * 2);
@@ -281,6 +282,11 @@ TEST_F(AdsTest, TheToolBarsStandAboveTheBanner) {
     const auto bombs = ui::FindWidget("ToolsContextInventoryUI._canvasGroup");
     ASSERT_TRUE(bombs);
     EXPECT_GE(bombs->Area.Min.y, toolBar->Area.Max.y);
+    SaveSystem::Data().Plants.AddSeed(PlantTypes::Cabbage, 1);
+    _game->Wait(1);
+    const auto seeds = ui::FindWidget("PlantSeedsPanel._canvasGroup");
+    ASSERT_TRUE(seeds);
+    EXPECT_GE(seeds->Area.Min.y, toolBar->Area.Max.y);
 }
 
 namespace {

@@ -95,3 +95,17 @@ TEST_F(PointerTest, TheTutorialMarksTheCrossUntilTheFirstDigThere) {
     EXPECT_NE(walkthrough::Step(), TutorialStates::StartDigging);
     EXPECT_FALSE(IsShown("Pointer._pointerIcon"));
 }
+
+// The drill and the radar are both charged at the battery station: the two pointers that lead
+// there stand one over the other, and each says how far.
+TEST_F(PointerTest, PointersToOnePlaceStandApart) {
+    Start(R"("RadarIsOpen": true)");
+    events::StaminaHandler::OnChangeDrillStaminaStatus.Raise(false);
+    events::StaminaHandler::OnChangeRadarStaminaStatus.Raise(false);
+    _game->Wait(0.5);
+    const std::optional<ui::Widget> first = ui::FindWidget("Pointer._pointerIcon#0");
+    const std::optional<ui::Widget> second = ui::FindWidget("Pointer._pointerIcon#1");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->Whole.Within(second->Whole).IsEmpty());
+    EXPECT_NEAR(first->Whole.Center().x, second->Whole.Center().x, 1);
+}

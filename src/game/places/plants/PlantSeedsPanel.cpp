@@ -6,12 +6,15 @@
 #include "game/events/Foundation.h"
 #include "game/foundation/SaveSystem.h"
 #include "game/places/plants/PlantSettings.h"
+#include "game/tools/inventory/ToolBarLane.h"
 #include "game/widgets/Pieces.h"
 
 namespace {
 
 constexpr Vec2 CellSize{128, 84};
 constexpr float Padding = 14;
+// Its bottom over the bottom of the screen, where the row of models above the tool bar lies.
+constexpr float Rise = 150;
 
 }  // namespace
 
@@ -20,7 +23,7 @@ void PlantSeedsPanel::Build(ui::Node& hud) {
     constexpr int kinds = GlobalConstants::PlantTypes;
     const Vec2 size{kinds * CellSize.x + 2 * Padding, CellSize.y + 2 * Padding};
     auto& group =
-        hud.Put<ui::Group>("PlantSeedsPanel._canvasGroup", ui::At(Bottom, {0, 150}, size));
+        hud.Put<ui::Group>("PlantSeedsPanel._canvasGroup", ui::At(Bottom, {0, Rise}, size));
     group.SetAlpha(0);
     group.SetTakesInput(false);
     group.SetShown(false);
@@ -54,6 +57,7 @@ void PlantSeedsPanel::OnUpdateSeedsCount() {
     const PlantSettings& settings = Assets::Settings<PlantSettings>();
     const float appear = settings.SeedsAppearTime;
     _fadeOut.Stop();
+    RiseOverClaims();
     _canvasGroup->SetShown(true);
     Tween::Fade(*this, *_canvasGroup, 1, appear);
     _fadeOut = After(appear + settings.SeedsShowTime, [this, appear] {
@@ -62,6 +66,14 @@ void PlantSeedsPanel::OnUpdateSeedsCount() {
         });
     });
     After(2 * appear, [this] { ShowCounts(true); });
+}
+
+// A banner below lifts the tool bar, and the panel with it.
+void PlantSeedsPanel::RiseOverClaims() {
+    const float screen = ui::Screen::Get().Size().x;
+    const float width = _canvasGroup->Size().x;
+    const ToolBarLane::Span span{(screen - width) / 2, (screen + width) / 2};
+    _canvasGroup->SetOffset({0, Rise + ToolBarLane::ClaimedFloor(*_canvasGroup, span)});
 }
 
 void PlantSeedsPanel::ShowCounts(bool punchesChanged) {

@@ -18,6 +18,7 @@ private:
     void OnEnable() override;
     void OnLoad();
     void OnUpdateSeedsCount();
+    void RiseOverClaims();
     void ShowCounts(bool punchesChanged);
 
     Ref<ui::Group> _canvasGroup;

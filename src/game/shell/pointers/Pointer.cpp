@@ -143,6 +143,26 @@ void Pointer::Follow(const ui::Rect& frame, const std::optional<ui::Rect>& aim) 
     }
 }
 
+std::optional<ui::Rect> Pointer::Area() const {
+    if (!_hasTarget || !_pointerIcon->IsVisible()) {
+        return std::nullopt;
+    }
+    const float scale = _pointerIcon->LocalScale().x;
+    const Vec2 half = Vec2(IconSize / 2) * scale;
+    const Vec2 centre = _pointerIcon->Offset();
+    return ui::Rect{centre - half - Vec2(0, TextBelowIcon * scale), centre + half};
+}
+
+void Pointer::StepClearOf(const ui::Rect& other) {
+    const std::optional<ui::Rect> area = Area();
+    if (!area || area->Within(other).IsEmpty()) {
+        return;
+    }
+    const bool isBelow = area->Center().y <= other.Center().y;
+    const float step = isBelow ? other.Min.y - area->Max.y : other.Max.y - area->Min.y;
+    _pointerIcon->SetOffset(_pointerIcon->Offset() + Vec2(0, step));
+}
+
 Pointer::Placement Pointer::Place(Vec4 clip, Vec2 screen, const ui::Rect& frame, float iconWidth) {
     // Behind the camera the way round to the place is the other way; up or down it stays where
     // it is, so that a place at the feet is pointed at below.

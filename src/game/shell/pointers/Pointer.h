@@ -21,6 +21,10 @@ public:
     // controls leave free. Over `aim`, where the cursor says what is in reach, it steps aside: the
     // player is looking at it already.
     void Follow(const ui::Rect& frame, const std::optional<ui::Rect>& aim = std::nullopt);
+    // What the icon and its distance take of the screen, about its centre; none while hidden.
+    std::optional<ui::Rect> Area() const;
+    // Steps it up or down, clear of `other`, when they meet.
+    void StepClearOf(const ui::Rect& other);
 
     // Where the icon stands on a screen of `screen` units for a place at `clip` (clip space), about
     // the screen's centre, and the arrow's angle when it had to be kept at an edge of `frame`.

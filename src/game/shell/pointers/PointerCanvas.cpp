@@ -45,6 +45,14 @@ void PointerCanvas::LateUpdate() {
     for (const Ref<Pointer>& pointer : _pointers) {
         pointer->Follow(frame, aim);
     }
+    // Pointers that meet stand one over the other, so that each distance can be read.
+    for (size_t later = 1; later < _pointers.size(); ++later) {
+        for (size_t earlier = 0; earlier < later; ++earlier) {
+            if (const std::optional<ui::Rect> taken = _pointers[earlier]->Area()) {
+                _pointers[later]->StepClearOf(*taken);
+            }
+        }
+    }
 }
 
 std::optional<ui::Rect> PointerCanvas::AimArea() const {
