@@ -58,6 +58,26 @@ TEST_F(ToolBarTest, AModelButtonNeverTakesAModelThatHasRunOut) {
     EXPECT_FALSE(IsShown("ToolsContextInventoryUI._buttons"));
 }
 
+// The big button offers what the hand can do: once the soda's bar gives way to the bombs', it no
+// longer offers a drink, and it offers a throw once a bomb is in hand.
+TEST_F(ToolBarTest, TheBigButtonOffersWhatTheKindInHandDoes) {
+    Start(R"("Shop": {"Bombs": {"Amounts": [1]}, "Soda": {"Amounts": [2]}}, "Stamina": 0.5)");
+    _game->Place({0, 0, -3});
+    _game->Look({0, 0, 3});
+    _game->Wait(0.5);
+    _game->Tap("ToolsInventoryUI._sodaButton");
+    _game->Wait(0.3);
+    _game->Tap("ToolsContextInventoryUI._buttons");
+    _game->Wait(0.3);
+    EXPECT_EQ(TextOf("InteractionView"), Localize("Interaction_Drink"));
+    _game->Tap("ToolsInventoryUI._bombButton");
+    _game->Wait(0.3);
+    EXPECT_EQ(TextOf("InteractionView"), "");
+    _game->Tap("ToolsContextInventoryUI._buttons");
+    _game->Wait(0.3);
+    EXPECT_EQ(TextOf("InteractionView"), Localize("Interaction_Throw"));
+}
+
 TEST_F(ToolBarTest, BothBarsKeepClearOfEverythingAtEveryShape) {
     for (const Int2& pixels : {Int2(1024, 768), Int2(1280, 720), Int2(2520, 1080)}) {
         _options.App.Engine.Pixels = pixels;

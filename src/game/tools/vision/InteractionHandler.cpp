@@ -119,7 +119,11 @@ void InteractionHandler::OnReleased(InteractionTypes type) {
 
 void InteractionHandler::OnActivateToolType(HandObjectsTypes tool) {
     _hasHooverObjectActive = tool == HandObjectsTypes::Hoover;
-    if (ActionOfHeld(tool)) {
+    if (const std::optional<InteractionTypes> action = ActionOfHeld(tool)) {
+        // Another kind in hand: what the last one did is no longer on offer.
+        if (_heldAction != action) {
+            _heldAction.reset();
+        }
         SetInteractionType(InteractionTypes::Empty);
     } else if (std::exchange(_heldAction, std::nullopt)) {
         SetInteractionType(_vision->GetDigObject() ? InteractionTypes::Dig
