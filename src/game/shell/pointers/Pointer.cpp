@@ -19,6 +19,9 @@ constexpr float IconSize = 104;
 constexpr float ArrowReach = 30;
 constexpr float FadeTime = 0.2f;
 constexpr float TextBelowIcon = 24;
+// The distance under the icon: its middle this far below the icon's bottom edge.
+constexpr float DistanceDrop = 50;
+constexpr Vec2 DistanceSize{190, 46};
 
 const PointerSettingsSO& Tuning() {
     return Assets::Settings<PointerSettingsSO>();
@@ -67,8 +70,8 @@ Pointer& Pointer::Build(ui::Node& canvas) {
     pointer._pointerGlyph = pointer._pointerIconImage->Put<ui::Text>(
         "", ui::Centered(Vec2(60), {0, 3}), Theme::Outlined.Sized(56));
     pointer._pointerDistanceText = pointer._pointerIcon->Put<ui::Text>(
-        "Pointer._pointerDistanceText", ui::At(ui::Anchor::Bottom, {0, -50}, {190, 46}),
-        Theme::Outlined.Sized(34));
+        "Pointer._pointerDistanceText",
+        ui::At(ui::Anchor::Bottom, {0, -DistanceDrop}, DistanceSize), Theme::Outlined.Sized(34));
     return pointer;
 }
 
@@ -150,7 +153,8 @@ std::optional<ui::Rect> Pointer::Area() const {
     const float scale = _pointerIcon->LocalScale().x;
     const Vec2 half = Vec2(IconSize / 2) * scale;
     const Vec2 centre = _pointerIcon->Offset();
-    return ui::Rect{centre - half - Vec2(0, TextBelowIcon * scale), centre + half};
+    const float below = (DistanceDrop + DistanceSize.y / 2) * scale;
+    return ui::Rect{centre - half - Vec2(0, below), centre + half};
 }
 
 void Pointer::StepClearOf(const ui::Rect& other) {
