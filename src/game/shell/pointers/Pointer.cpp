@@ -18,6 +18,7 @@ constexpr float IconSize = 104;
 // How far the arrow reaches past the icon's edge.
 constexpr float ArrowReach = 30;
 constexpr float FadeTime = 0.2f;
+// What the frame keeps clear below an icon at its bottom edge, for the distance written there.
 constexpr float TextBelowIcon = 24;
 // The distance under the icon: its middle this far below the icon's bottom edge.
 constexpr float DistanceDrop = 50;
@@ -123,9 +124,9 @@ void Pointer::Follow(const ui::Rect& frame, const std::optional<ui::Rect>& aim) 
     const Vec4 clip = camera->ViewProjection(pixels.x / pixels.y) * Vec4(target, 1);
     const Placement placement = Place(clip, screen.Size(), frame, IconSize / 2 + ArrowReach);
     _pointerIcon->SetOffset(placement.Position);
-    const Vec2 centre = placement.Position + screen.Size() / 2.0f;
-    const ui::Rect covered{centre - Vec2(IconSize / 2, IconSize / 2 + TextBelowIcon),
-                           centre + Vec2(IconSize / 2)};
+    const ui::Rect extent = Extent();
+    const Vec2 middle = screen.Size() / 2.0f;
+    const ui::Rect covered{extent.Min + middle, extent.Max + middle};
     _pointerIcon->SetShown(!aim || covered.Within(*aim).IsEmpty());
     _pointerRotate->SetActive(placement.ArrowAngle.has_value());
     _pointerRotate->SetLocalEuler({0, 0, placement.ArrowAngle.value_or(0)});
@@ -150,6 +151,10 @@ std::optional<ui::Rect> Pointer::Area() const {
     if (!_hasTarget || !_pointerIcon->IsVisible()) {
         return std::nullopt;
     }
+    return Extent();
+}
+
+ui::Rect Pointer::Extent() const {
     const float scale = _pointerIcon->LocalScale().x;
     const Vec2 half = Vec2(IconSize / 2) * scale;
     const Vec2 centre = _pointerIcon->Offset();

@@ -39,6 +39,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    // What the icon and its distance take, about the screen's centre, where the icon stands now.
+    ui::Rect Extent() const;
 
     Ref<ui::Group> _pointerGroup;
     Ref<ui::Node> _pointerIcon;
